@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace t406 {
+
+/// What one PrintResult did: the bytes it appended to the tape (none, one character, or
+/// a character and the group space) and the counters afterwards.
+struct PrintOutcome {
+  char appended[2] = {0, 0};
+  int appendedCount = 0;
+  int letterCount = 0;
+  int groupCount = 0;
+  std::string_view Appended() const { return {appended, static_cast<std::size_t>(appendedCount)}; }
+};
+
+/// The printer: figure shift, the two counters and the tape as code-page-1250 bytes.
+class TPrinter {
+ public:
+  /// Prints value v (-1..30) in the given modes (selector item indices).
+  PrintOutcome PrintResult(std::int16_t v, int deCodeMode, int printingMode, int groups5Mode);
+  /// LetterCount := 0, GroupCount := 0; the tape and FigureShift stay.
+  void ResetCounters();
+  /// Empties the tape (the rotor phase reset).
+  void ClearTape();
+
+  bool GetFigureShift() const;
+  void SetFigureShift(bool value);  ///< start-up clears it
+  int GetLetterCount() const;
+  int GetGroupCount() const;
+  /// The group counter as "%03d" and the letter counter as "%d".
+  std::string GroupCountText() const;
+  std::string LetterCountText() const;
+  /// The whole tape, code-page-1250 bytes.
+  const std::string& Tape() const;
+};
+
+}  // namespace t406

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+namespace t406 {
+
+/// The faces the machine's labels are drawn in, resolved to installed faces: a sans face
+/// (DejaVu Sans) for "MS Sans Serif", Liberation Mono for "Courier" and "Courier New".
+/// All carry the Cyrillic and central-European letters the reels and the tape show.
+enum class Face { MsSansSerif, Courier, CourierNew };
+
+/// The face at a height in pixels (character height, as the window's layout gives it).
+QFont FaceFontPixels(Face face, int pixelSize, bool bold = false);
+/// The face at a size in points (96 dots per inch: 16 points are about 21 pixels).
+QFont FaceFontPoints(Face face, int pointSize, bool bold = false);
+
+}  // namespace t406
