@@ -1,0 +1,198 @@
+#include "CipherReel.h"
+
+#include "ReelCatalogue.h"
+
+namespace t406 {
+namespace {
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+}  // namespace
+
+TCipherReel::TCipherReel() {
+  SetIndexReelName(0);
+  SetIndexWiringMazeModulName(0);
+  SetWiringMazeModulSide(1);
+  SetOuterRimShift(0);
+  SetWiringMazeShift(0);
+}
+
+void TCipherReel::SetObserver(ReelObserver* observer) {
+  Observer = observer;
+  if (!Observer) return;
+  Mirror(ReelControl::UpDown, -IndexActCipher);
+  Mirror(ReelControl::ReelName, IndexReelName);
+  Mirror(ReelControl::MazeModulName, IndexWiringMazeModulName);
+  Mirror(ReelControl::MazeModulSide, WiringMazeModulSide - 1);
+  Mirror(ReelControl::OuterRimShift, OuterRimShift);
+  Mirror(ReelControl::WiringMazeShift, WiringMazeShift);
+  NotifyLetters();
+  NotifyPins();
+}
+
+void TCipherReel::Mirror(ReelControl control, int value) {
+  if (Observer) Observer->Mirror(control, value);
+}
+
+void TCipherReel::NotifyLetters() {
+  if (Observer) Observer->UpdateReelCiphers();
+}
+
+void TCipherReel::NotifyPins() {
+  if (Observer) Observer->UpdateBlockPins();
+}
+
+void TCipherReel::AfterSettingChange() {
+  FillLocalArrays();
+  NotifyLetters();
+  NotifyPins();
+}
+
+void TCipherReel::SetReelSeries(TReelSeries value) {
+  ReelSeries = value;
+  FillLocalArrays();
+}
+
+void TCipherReel::SetIndexActCipher(int value) {
+  if (!InRange(value, 0, 29)) return;
+  Mirror(ReelControl::UpDown, -value);
+  IndexActCipher = value;
+  NotifyLetters();
+  NotifyPins();
+}
+
+void TCipherReel::SetIndexReelName(int value) {
+  if (!InRange(value, 0, 9)) return;
+  Mirror(ReelControl::ReelName, value);
+  IndexReelName = value;
+  AfterSettingChange();
+}
+
+void TCipherReel::SetDirection(TDirection value) { Direction = value; }
+
+void TCipherReel::SetIndexWiringMazeModulName(int value) {
+  if (!InRange(value, 0, 9)) return;
+  Mirror(ReelControl::MazeModulName, value);
+  IndexWiringMazeModulName = value;
+  AfterSettingChange();
+}
+
+void TCipherReel::SetWiringMazeModulSide(int value) {
+  if (!InRange(value, 1, 2)) return;
+  Mirror(ReelControl::MazeModulSide, value - 1);
+  WiringMazeModulSide = value;
+  AfterSettingChange();
+}
+
+void TCipherReel::SetOuterRimShift(int value) {
+  if (!InRange(value, 0, 29)) return;
+  Mirror(ReelControl::OuterRimShift, value);
+  OuterRimShift = value;
+  AfterSettingChange();
+}
+
+void TCipherReel::SetWiringMazeShift(int value) {
+  if (!InRange(value, 0, 29)) return;
+  Mirror(ReelControl::WiringMazeShift, value);
+  WiringMazeShift = value;
+  AfterSettingChange();
+}
+
+void TCipherReel::StoreIndexActCipher(int value) {
+  if (InRange(value, 0, 29)) IndexActCipher = value;
+}
+
+void TCipherReel::StoreIndexReelName(int value) {
+  if (InRange(value, 0, 9)) IndexReelName = value;
+}
+
+void TCipherReel::StoreIndexWiringMazeModulName(int value) {
+  if (InRange(value, 0, 9)) IndexWiringMazeModulName = value;
+}
+
+void TCipherReel::StoreWiringMazeModulSide(int value) {
+  if (InRange(value, 1, 2)) WiringMazeModulSide = value;
+}
+
+void TCipherReel::StoreOuterRimShift(int value) {
+  if (InRange(value, 0, 29)) OuterRimShift = value;
+}
+
+void TCipherReel::StoreWiringMazeShift(int value) {
+  if (InRange(value, 0, 29)) WiringMazeShift = value;
+}
+
+void TCipherReel::FillLocalArrays() {
+  const Table* wiring = &UserContactTable;
+  const Table* pins = &UserBlockPinTable;
+  if (ReelSeries == p6K) {
+    wiring = &ContactTable6K;
+    pins = &BlockPinTable6K;
+  } else if (ReelSeries == p3K) {
+    wiring = &ContactTable3K;
+    pins = &BlockPinTable3K;
+  }
+  const int rim = OuterRimShift;
+  for (int i = 0; i < kContacts; ++i) {
+    LocalBlockPins[i] = (*pins)[((i + rim) % kContacts) * 10 + IndexReelName];
+    LocalContacts[i] = static_cast<std::int16_t>((*wiring)[i * 10 + IndexWiringMazeModulName] - 1);
+  }
+  if (WiringMazeModulSide == 2) {
+    // The maze turned over: the mirrored inverse. Where the source is no permutation,
+    // unreached entries keep their value and the highest p wins.
+    const Contacts source = LocalContacts;
+    for (int p = 0; p < kContacts; ++p) {
+      LocalContacts[(kContacts - source[p]) % kContacts] = static_cast<std::int16_t>((kContacts - p) % kContacts);
+    }
+  }
+  if (WiringMazeShift != rim) {
+    // Only the entry side turns, by the rim shift less the maze shift.
+    const Contacts source = LocalContacts;
+    for (int l = 0; l < kContacts; ++l) {
+      LocalContacts[l] = source[(l + rim - WiringMazeShift + kContacts) % kContacts];
+    }
+  }
+  InverseContacts.fill(-1);
+  int reached = 0;
+  for (int r = 0; r < kContacts; ++r) {
+    const int left = LocalContacts[r];
+    if (left >= 0 && left < kContacts && InverseContacts[left] < 0) {
+      InverseContacts[left] = static_cast<std::int16_t>(r);
+      ++reached;
+    }
+  }
+  Permutation = reached == kContacts;
+}
+
+void TCipherReel::CodeRigthToLeft(std::int16_t* out, const std::int16_t* in) const {
+  for (int i = 0; i < kContacts; ++i) out[i] = static_cast<std::int16_t>(CodeRigthToLeft(in[i]));
+}
+
+void TCipherReel::Step() {
+  if (Direction == pDown) {
+    RotateDownInc();
+  } else {
+    RotateUpDec();
+  }
+}
+
+void TCipherReel::RotateDownInc() {
+  IndexActCipher = IndexActCipher == kContacts - 1 ? 0 : IndexActCipher + 1;
+  Mirror(ReelControl::UpDown, -IndexActCipher);
+  NotifyLetters();
+  NotifyPins();
+}
+
+void TCipherReel::RotateUpDec() {
+  IndexActCipher = IndexActCipher == 0 ? kContacts - 1 : IndexActCipher - 1;
+  Mirror(ReelControl::UpDown, -IndexActCipher);
+  NotifyLetters();
+  NotifyPins();
+}
+
+bool TCipherReel::IsBlockPin() const {
+  const int sensing = (IndexActCipher + (Direction == pUp ? 17 : 20)) % kContacts;
+  return LocalBlockPins[sensing] != 0;
+}
+
+}  // namespace t406

@@ -1,0 +1,12 @@
+# Fails when a file of the machine includes a Qt header or the machine links Qt.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+  if(includes)
+    message(FATAL_ERROR "${source} includes a Qt header: ${includes}")
+  endif()
+endforeach()
+if(LINKS MATCHES "Qt")
+  message(FATAL_ERROR "the machine library links Qt: ${LINKS}")
+endif()
+message(STATUS "machine/: no Qt header in ${sources}")
