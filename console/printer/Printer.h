@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,18 @@ class TPrinter {
   std::string LetterCountText() const;
   /// The whole tape, code-page-1250 bytes.
   const std::string& Tape() const;
+
+ private:
+  /// The byte value v prints as, or none when a shift key is consumed.
+  std::optional<char> ChooseCharacter(std::int16_t v, int deCodeMode, int printingMode);
+  /// Counts one printed character; true when it completed a group.
+  bool CountCharacter();
+  void Append(PrintOutcome& outcome, char ch);
+
+  std::string TapeText;
+  bool FigureShift = false;
+  std::int8_t LetterCount = 0;
+  std::int32_t GroupCount = 0;
 };
 
 }  // namespace t406

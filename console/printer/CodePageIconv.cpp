@@ -1,0 +1,81 @@
+#include "CodePageIconv.h"
+
+#include <iconv.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace t406 {
+
+namespace {
+
+constexpr const char* kUtf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+/// One iconv conversion descriptor, closed when it goes out of scope.
+class Iconv {
+ public:
+  Iconv(const char* to, const char* from) : Descriptor(iconv_open(to, from)) {
+    if (Descriptor == reinterpret_cast<iconv_t>(-1)) {
+      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+  }
+  Iconv(const Iconv&) = delete;
+  Iconv& operator=(const Iconv&) = delete;
+  ~Iconv() { iconv_close(Descriptor); }
+
+  /// Converts as much of in as is valid into out (appending); returns errno of the
+  /// stop (0 when all of in was converted) and advances in past what was converted.
+  int Convert(std::string_view& in, std::string& out) {
+    // Each input byte becomes at most four output bytes in every conversion used here.
+    const std::size_t start = out.size();
+    out.resize(start + in.size() * 4 + 4);
+    char* inPtr = const_cast<char*>(in.data());
+    std::size_t inLeft = in.size();
+    char* outPtr = out.data() + start;
+    std::size_t outLeft = out.size() - start;
+    const std::size_t rc = iconv(Descriptor, &inPtr, &inLeft, &outPtr, &outLeft);
+    const int error = rc == static_cast<std::size_t>(-1) ? errno : 0;
+    out.resize(static_cast<std::size_t>(outPtr - out.data()));
+    in.remove_prefix(in.size() - inLeft);
+    return error;
+  }
+
+ private:
+  iconv_t Descriptor;
+};
+
+std::string SingleByteToUtf8(const char* codePage, std::string_view bytes) {
+  Iconv iconv("UTF-8", codePage);
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  while (!bytes.empty()) {
+    if (iconv.Convert(bytes, out) == 0) break;
+    // A single-byte code page stops only at a byte it leaves undefined.
+    out.append(kReplacementUtf8);
+    bytes.remove_prefix(1);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Cp1250ToUtf8(std::string_view bytes) { return SingleByteToUtf8("CP1250", bytes); }
+
+std::string Cp1251ToUtf8(std::string_view bytes) { return SingleByteToUtf8("CP1251", bytes); }
+
+Utf32Text Utf8ToUtf32(std::string_view utf8) {
+  Iconv iconv(kUtf32, "UTF-8");
+  std::string raw;
+  std::string_view rest = utf8;
+  const int error = iconv.Convert(rest, raw);
+  Utf32Text result;
+  result.text.resize(raw.size() / sizeof(char32_t));
+  std::memcpy(result.text.data(), raw.data(), result.text.size() * sizeof(char32_t));
+  if (error != 0) result.badOffset = utf8.size() - rest.size();
+  return result;
+}
+
+}  // namespace t406
