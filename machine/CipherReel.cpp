@@ -152,16 +152,30 @@ void TCipherReel::FillLocalArrays() {
       LocalContacts[l] = source[(l + rim - WiringMazeShift + kContacts) % kContacts];
     }
   }
-  InverseContacts.fill(-1);
+  FillCodingTables();
+}
+
+void TCipherReel::FillCodingTables() {
+  Contacts inverse{};
+  inverse.fill(-1);
   int reached = 0;
   for (int r = 0; r < kContacts; ++r) {
     const int left = LocalContacts[r];
-    if (left >= 0 && left < kContacts && InverseContacts[left] < 0) {
-      InverseContacts[left] = static_cast<std::int16_t>(r);
+    if (left >= 0 && left < kContacts && inverse[left] < 0) {
+      inverse[left] = static_cast<std::int16_t>(r);
       ++reached;
     }
   }
   Permutation = reached == kContacts;
+  // A contact is turned onto the reel by its position, looked up, and turned back.
+  for (int position = 0; position < kContacts; ++position) {
+    for (int c = 0; c < kContacts; ++c) {
+      const int turned = (c + position) % kContacts;
+      RightToLeft[position][c] = static_cast<std::int8_t>((LocalContacts[turned] + kContacts - position) % kContacts);
+      const int right = inverse[turned];
+      LeftToRight[position][c] = static_cast<std::int8_t>(right < 0 ? -1 : (right + kContacts - position) % kContacts);
+    }
+  }
 }
 
 void TCipherReel::CodeRigthToLeft(std::int16_t* out, const std::int16_t* in) const {

@@ -56,14 +56,9 @@ class TCipherReel {
   /// out[i] := the left contact of right contact in[i] (0..29) at the current position.
   void CodeRigthToLeft(std::int16_t* out, const std::int16_t* in) const;
   /// The left contact of right contact c (0..29) at the current position.
-  int CodeRigthToLeft(int c) const {
-    return Wrap(LocalContacts[Wrap(c + IndexActCipher)] + kContacts - IndexActCipher);
-  }
+  int CodeRigthToLeft(int c) const { return RightToLeft[IndexActCipher][c]; }
   /// The right contact whose left contact is c; -1 when the wiring is not a permutation.
-  int CodeLeftToRight(int c) const {
-    const int r = InverseContacts[Wrap(c + IndexActCipher)];
-    return r < 0 ? -1 : Wrap(r + kContacts - IndexActCipher);
-  }
+  int CodeLeftToRight(int c) const { return LeftToRight[IndexActCipher][c]; }
   /// Whether LocalContacts is a permutation of 0..29 (always so for the 3K and 6K series).
   bool IsPermutation() const { return Permutation; }
 
@@ -77,7 +72,7 @@ class TCipherReel {
   const Contacts& GetLocalBlockPins() const { return LocalBlockPins; }
 
  private:
-  static int Wrap(int v) { return v >= kContacts ? v - kContacts : v; }
+  void FillCodingTables();
   void Mirror(ReelControl control, int value);
   void NotifyLetters();
   void NotifyPins();
@@ -89,7 +84,11 @@ class TCipherReel {
   Contacts LocalContacts{};
   Table UserBlockPinTable{};
   Contacts LocalBlockPins{};
-  Contacts InverseContacts{};
+  // The coding of every contact at every position, rebuilt with the arrays, so that a
+  // key press costs one look-up per reel each way.
+  using CodingTable = std::array<std::array<std::int8_t, kContacts>, kContacts>;
+  CodingTable RightToLeft{};
+  CodingTable LeftToRight{};
   bool Permutation = false;
 
   int IndexActCipher = 0;
