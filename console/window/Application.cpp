@@ -1,0 +1,23 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "ErrorGuard.h"
+#include "MessageBoxes.h"
+
+namespace t406 {
+
+void SetApplicationTitle() { QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle)); }
+
+int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createWindow) {
+  int exitCode = 1;
+  RunGuarded(nullptr, [&] {
+    const std::unique_ptr<QWidget> window = createWindow();
+    window->show();
+    exitCode = QApplication::exec() == 0 ? 0 : 1;
+  });
+  return exitCode;
+}
+
+}  // namespace t406

@@ -1,0 +1,117 @@
+#include "TForm1.h"
+
+#include <QLineEdit>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QWindow>
+
+#include "FormLayout.h"
+#include "MessageBoxes.h"
+#include "SocketLink.h"
+#include "TCounterLabel.h"
+#include "TRadioGroup.h"
+#include "TapeView.h"
+
+namespace t406 {
+
+QSize ClientSizeFor(const QMargins& frame) {
+  const QSize client(layout::kOuterSize.width() - frame.left() - frame.right(),
+                     layout::kOuterSize.height() - frame.top() - frame.bottom());
+  return client.expandedTo(layout::kLeastClientSize);
+}
+
+TForm1::TForm1(std::optional<VersionRecord> version, QWidget* parent) : QWidget(parent), Version(version) {
+  CreateControls();
+  FormCreate(this);
+}
+
+// The reels and the sockets refer to the machine and the link: they go before the
+// members they use.
+TForm1::~TForm1() { delete PageControl1; }
+
+void TForm1::FormCreate(QObject*) {
+  Machine.ApplyStartSettings();
+  Printer.SetFigureShift(false);
+  UpdateModeIndex();
+  ResetCounters();
+  setWindowTitle(VersionCaption(Version));
+}
+
+void TForm1::btnInit10AClick(QObject*) {
+  for (int n = 1; n <= TCipherMachine::kReels; ++n) Machine.Reel(n).SetIndexActCipher(0);
+  ResetCounters();
+  Printer.ClearTape();
+  Memo1->Clear();
+}
+
+void TForm1::rgDeCodeModeClick(QObject*) {}
+
+void TForm1::rgMode30_10Click(QObject*) { UpdateModeIndex(); }
+
+void TForm1::rgSpecialModeClick(QObject*) { UpdateModeIndex(); }
+
+void TForm1::Shape1MouseDown(QObject*, Qt::MouseButton) { ResetCounters(); }
+
+void TForm1::lblCountMouseDown(QObject*, Qt::MouseButton) { ResetCounters(); }
+
+void TForm1::lblCount5MouseDown(QObject*, Qt::MouseButton) { ResetCounters(); }
+
+void TForm1::BitBtn12Click(int keyIndex) {
+  const int deCodeMode = rgDeCodeMode->ItemIndex();
+  Machine.BitBtn12Click(keyIndex, deCodeMode, [&](std::int16_t value) { Print(value, deCodeMode); });
+}
+
+void TForm1::Button1Click(QObject*) { SocketLink->Button1Click(edDestAddr->text()); }
+
+void TForm1::Button2Click(QObject*) { SocketLink->Button2Click(); }
+
+void TForm1::Button4Click(QObject*) { SocketLink->Button4Click(); }
+
+QString TForm1::GetVersionText() const { return t406::GetVersionText(Version); }
+
+void TForm1::UpdateModeIndex() { Machine.UpdateModeIndex(rgMode30_10->ItemIndex(), rgSpecialMode->ItemIndex()); }
+
+void TForm1::ResetCounters() {
+  Printer.ResetCounters();
+  ShowCounters();
+}
+
+void TForm1::ShowMessage(const QString& text) { ShowMessageBox(this, QMessageBox::NoIcon, text); }
+
+void TForm1::ShowErrorBox(const QString& message) { ReportError(this, message); }
+
+void TForm1::Print(std::int16_t value, int deCodeMode) {
+  const PrintOutcome outcome =
+      Printer.PrintResult(value, deCodeMode, rgPrintingMode->ItemIndex(), rgGroups5Mode->ItemIndex());
+  Memo1->AppendBytes(outcome.Appended());
+  ShowCounters();
+}
+
+void TForm1::ShowCounters() {
+  lblCount->setText(QString::fromStdString(Printer.GroupCountText()));
+  lblCount5->setText(QString::fromStdString(Printer.LetterCountText()));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitOuterSize();
+}
+
+// A window manager tells its frame only after the window is mapped; the move that
+// follows is the first moment the margins are known.
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitOuterSize();
+}
+
+void TForm1::FitOuterSize() {
+  if (OuterSizeFitted || windowHandle() == nullptr) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  OuterSizeFitted = true;
+  resize(ClientSizeFor(frame));
+}
+
+}  // namespace t406

@@ -1,0 +1,37 @@
+// Connects every control's events to Form1's handlers, each inside the error guard.
+#include <QPushButton>
+
+#include "SocketLink.h"
+#include "TCounterLabel.h"
+#include "TFilledShape.h"
+#include "TForm1.h"
+#include "TRadioGroup.h"
+
+namespace t406 {
+
+void TForm1::ConnectHandlers() {
+  connect(btnInit10A, &QPushButton::clicked, this, [this] { Guarded([this] { btnInit10AClick(btnInit10A); }); });
+  connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(Button5); }); });
+  connect(rgDeCodeMode, &TRadioGroup::itemChosen, this,
+          [this] { Guarded([this] { rgDeCodeModeClick(rgDeCodeMode); }); });
+  connect(rgMode30_10, &TRadioGroup::itemChosen, this, [this] { Guarded([this] { rgMode30_10Click(rgMode30_10); }); });
+  connect(rgSpecialMode, &TRadioGroup::itemChosen, this,
+          [this] { Guarded([this] { rgSpecialModeClick(rgSpecialMode); }); });
+  connect(Shape1, &TFilledShape::mousePressed, this,
+          [this](Qt::MouseButton button) { Guarded([&] { Shape1MouseDown(Shape1, button); }); });
+  connect(lblCount, &TCounterLabel::mousePressed, this,
+          [this](Qt::MouseButton button) { Guarded([&] { lblCountMouseDown(lblCount, button); }); });
+  connect(lblCount5, &TCounterLabel::mousePressed, this,
+          [this](Qt::MouseButton button) { Guarded([&] { lblCount5MouseDown(lblCount5, button); }); });
+}
+
+void TForm1::ConnectLink() {
+  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(Button1); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(Button2); }); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(Button4); }); });
+  connect(SocketLink, &TSocketLink::messageRequested, this,
+          [this](const QString& text) { Guarded([&] { ShowMessage(text); }); });
+  connect(SocketLink, &TSocketLink::errorRaised, this, [this](const QString& message) { ShowErrorBox(message); });
+}
+
+}  // namespace t406

@@ -1,0 +1,148 @@
+// Builds Form1 from its layout tables: every control at its place and size, with its
+// caption, font and colours, and its control name as object name.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+
+#include "FormLayout.h"
+#include "Fonts.h"
+#include "MessageBoxes.h"
+#include "SocketLink.h"
+#include "TCounterLabel.h"
+#include "TFilledShape.h"
+#include "TForm1.h"
+#include "TRadioGroup.h"
+#include "TapeView.h"
+
+namespace t406 {
+namespace {
+
+// The console's sans face: Liberation Sans keeps the narrow widths of the labels and
+// radio items that the layout's sizes were made for.
+QFont SansPixels(int pixelSize, bool bold = false) {
+  QFont font = FaceFontPixels(Face::MsSansSerif, pixelSize, bold);
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  return font;
+}
+
+template <class Widget>
+Widget* Place(Widget* widget, const char* name, const QRect& place) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(place);
+  return widget;
+}
+
+QPushButton* MakeButton(const layout::CaptionedControl& control, QWidget* parent) {
+  return Place(new QPushButton(QString::fromUtf8(control.caption), parent), control.name, control.place);
+}
+
+QLineEdit* MakeEdit(const layout::CaptionedControl& control, QWidget* parent) {
+  return Place(new QLineEdit(QString::fromUtf8(control.caption), parent), control.name, control.place);
+}
+
+TCounterLabel* MakeCounter(const layout::CaptionedControl& control, QWidget* parent) {
+  auto* label = Place(new TCounterLabel(QString::fromLatin1(control.caption), parent), control.name, control.place);
+  label->setFont(FaceFontPixels(Face::CourierNew, 32, true));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setAutoFillBackground(true);
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(colours);
+  return label;
+}
+
+}  // namespace
+
+void TForm1::CreateControls() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromLatin1(kApplicationTitle));
+  setFont(SansPixels(11));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  setPalette(colours);
+  setAutoFillBackground(true);
+  resize(layout::kOuterSize);
+
+  PageControl1 = Place(new QTabWidget(this), "PageControl1", layout::kPageControl1);
+  TabSheet3 = new QWidget;
+  TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+  TabSheet1 = new QWidget;
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  PageControl1->addTab(TabSheet3, QString::fromUtf8(layout::kTabSheet3Caption));
+  PageControl1->addTab(TabSheet1, QString::fromUtf8(layout::kTabSheet1Caption));
+  PageControl1->setTabVisible(1, false);
+  PageControl1->setCurrentIndex(0);
+
+  CreateMainPage();
+  CreateLinkPage();
+  ConnectHandlers();
+  ConnectLink();
+  SetTabOrder();
+}
+
+void TForm1::CreateMainPage() {
+  for (std::size_t i = 0; i < layout::kReelNumbers.size(); ++i) {
+    const layout::CaptionedControl& number = layout::kReelNumbers[i];
+    auto* label = Place(new QLabel(QString::fromLatin1(number.caption), TabSheet3), number.name, number.place);
+    label->setFont(SansPixels(16, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ReelNumberLabels[i] = label;
+  }
+  CreateReels();
+  CreateSelectors();
+  btnInit10A = MakeButton(layout::kBtnInit10A, TabSheet3);
+  Button5 = MakeButton(layout::kButton5, TabSheet3);
+  Button5->hide();
+  CreateTapeAndCounters();
+}
+
+void TForm1::CreateReels() {
+  // The stored layout gives every reel series p6K and wiring maze side 1.
+  Machine.ApplyLayoutSettings();
+}
+
+void TForm1::CreateSelectors() {
+  const std::array<TRadioGroup**, 5> fields{&rgPrintingMode, &rgSpecialMode, &rgDeCodeMode, &rgGroups5Mode,
+                                            &rgMode30_10};
+  for (std::size_t i = 0; i < layout::kSelectors.size(); ++i) {
+    const layout::SelectorControl& selector = layout::kSelectors[i];
+    QStringList items;
+    for (const char* item : selector.items) {
+      if (item != nullptr) items.append(QString::fromLatin1(item));
+    }
+    auto* group = new TRadioGroup(QString::fromLatin1(selector.caption), items, selector.columns, TabSheet3);
+    Place(group, selector.name, selector.place);
+    group->SetItemIndex(selector.itemIndex);
+    *fields[i] = group;
+  }
+}
+
+void TForm1::CreateTapeAndCounters() {
+  Memo1 = Place(new TTapeView(TabSheet3), "Memo1", layout::kMemo1);
+  // Created first, the shape lies beneath the letter counter and shows as its red frame.
+  Shape1 = Place(new TFilledShape(Qt::red, TabSheet3), "Shape1", layout::kShape1);
+  lblCount = MakeCounter(layout::kLblCount, TabSheet3);
+  lblCount->setToolTip(QString::fromLatin1(layout::kLblCountHint));
+  lblCount5 = MakeCounter(layout::kLblCount5, TabSheet3);
+}
+
+void TForm1::CreateLinkPage() {
+  edDestAddr = MakeEdit(layout::kEdDestAddr, TabSheet1);
+  Button1 = MakeButton(layout::kLinkButtons[0], TabSheet1);
+  Button2 = MakeButton(layout::kLinkButtons[1], TabSheet1);
+  edChar = MakeEdit(layout::kEdChar, TabSheet1);
+  Button4 = MakeButton(layout::kLinkButtons[2], TabSheet1);
+  SocketLink = new TSocketLink(this);
+  SocketLink->setObjectName(QStringLiteral("SocketLink"));
+}
+
+void TForm1::SetTabOrder() {
+  const std::array<QWidget*, 7> chain{Memo1,         btnInit10A,    rgPrintingMode, rgSpecialMode,
+                                      rgDeCodeMode, rgGroups5Mode, rgMode30_10};
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+}  // namespace t406

@@ -1,0 +1,82 @@
+#include "TRadioGroup.h"
+
+#include <QButtonGroup>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace t406 {
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(caption, parent), Group(new QButtonGroup(this)), ColumnCount(qMax(1, columns)) {
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i], this);
+    Group->addButton(button, i);
+    Buttons.push_back(button);
+  }
+  connect(Group, &QButtonGroup::idClicked, this, [this](int id) {
+    FollowChosenItem();
+    emit itemChosen(id);
+  });
+  FollowChosenItem();
+  ArrangeButtons();
+}
+
+int TRadioGroup::ItemIndex() const { return Group->checkedId(); }
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index < 0 || index >= Count()) {
+    Group->setExclusive(false);
+    for (QRadioButton* button : Buttons) button->setChecked(false);
+    Group->setExclusive(true);
+  } else {
+    Item(index)->setChecked(true);
+  }
+  FollowChosenItem();
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  ArrangeButtons();
+}
+
+// An etched frame whose top runs through the middle of the caption, the caption on it.
+void TRadioGroup::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics = fontMetrics();
+  const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(frame.adjusted(1, 1, 0, 0));
+  const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+  painter.fillRect(caption, palette().window());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(caption, Qt::AlignCenter, title());
+}
+
+// The items share the area below the caption: equal columns across, equal rows down,
+// the rows' leftover pixels split above and below.
+void TRadioGroup::ArrangeButtons() {
+  if (Buttons.empty()) return;
+  const int rows = (Count() + ColumnCount - 1) / ColumnCount;
+  const int captionHeight = fontMetrics().height();
+  const int free = height() - captionHeight - 5;
+  const int rowHeight = qMax(1, free / rows);
+  const int top = captionHeight + 1 + (free % rows) / 2;
+  const int columnWidth = (width() - 10) / ColumnCount;
+  for (int i = 0; i < Count(); ++i) {
+    const int left = (i / rows) * columnWidth + 8;
+    // The last column may use the room up to the frame, so long items are not cut.
+    const int itemWidth = i / rows == ColumnCount - 1 ? width() - 2 - left : columnWidth;
+    Item(i)->setGeometry(left, (i % rows) * rowHeight + top, itemWidth, rowHeight);
+  }
+}
+
+// Only the chosen item takes the focus by Tab; the arrow keys move among the items.
+void TRadioGroup::FollowChosenItem() {
+  const int chosen = qMax(0, ItemIndex());
+  for (int i = 0; i < Count(); ++i) Item(i)->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+  setFocusProxy(Item(chosen));
+}
+
+}  // namespace t406

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace t406 {
+
+/// A captioned group of radio items in columns, one of them chosen. The item index is the
+/// mode it selects; a choice by program raises nothing, the operator's choice raises
+/// itemChosen. The group is one stop of the Tab key: the focus enters at the chosen item.
+class TRadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  /// Items are laid out column by column, top to bottom, in the group's client area.
+  TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent = nullptr);
+
+  /// The chosen item, -1 if none.
+  int ItemIndex() const;
+  /// Chooses item index (-1: none) without raising itemChosen.
+  void SetItemIndex(int index);
+  int Count() const { return static_cast<int>(Buttons.size()); }
+  int Columns() const { return ColumnCount; }
+  QRadioButton* Item(int index) const { return Buttons.at(static_cast<std::size_t>(index)); }
+
+ signals:
+  /// The operator chose an item (by mouse or keyboard).
+  void itemChosen(int index);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void ArrangeButtons();
+  void FollowChosenItem();
+
+  std::vector<QRadioButton*> Buttons;
+  QButtonGroup* Group;
+  int ColumnCount;
+};
+
+}  // namespace t406
