@@ -1,0 +1,281 @@
+#include "TapeView.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "CodePage.h"
+#include "Fonts.h"
+#include "TapeAccessible.h"
+
+namespace t406 {
+namespace {
+
+// Room between the frame and the text, as a memo leaves it.
+constexpr int kPadding = 2;
+
+bool IsBlank(QChar c) { return c == u' '; }
+
+}  // namespace
+
+TTapeView::TTapeView(QWidget* parent) : QAbstractScrollArea(parent) {
+  InstallTapeAccessibility();
+  setFocusPolicy(Qt::StrongFocus);
+  // Always shown, so that a growing tape never narrows the text and re-wraps it.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  viewport()->setCursor(Qt::IBeamCursor);
+  setAccessibleName(tr("Printer tape"));
+  setFont(FaceFontPixels(Face::Courier, 21, true));
+  layout_.SetFont(font());
+  Relayout();
+}
+
+void TTapeView::AppendBytes(std::string_view cp1250) {
+  if (cp1250.empty()) return;
+  const QString added = DecodeCp1250(cp1250);
+  const qsizetype from = text_.size();
+  // Only the last line can change: a wrap moves its last group down.
+  const qsizetype firstChanged = std::max<qsizetype>(0, layout_.LineCount() - 1);
+  text_ += added;
+  layout_.Extend(text_, from);
+  const int scrolledBefore = verticalScrollBar()->value();
+  UpdateScrollRange();
+  ScrollToEnd();
+  if (verticalScrollBar()->value() == scrolledBefore) {
+    const int top = std::max(0, LineTop(firstChanged));
+    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+  }
+  QAccessibleTextInsertEvent inserted(this, static_cast<int>(from), added);
+  QAccessible::updateAccessibility(&inserted);
+}
+
+void TTapeView::Clear() {
+  const QString removed = text_;
+  const bool hadSelection = HasSelection();
+  text_.clear();
+  layout_.Clear();
+  anchor_ = cursor_ = 0;
+  selecting_ = false;
+  UpdateScrollRange();
+  viewport()->update();
+  if (hadSelection) NotifySelection();
+  if (!removed.isEmpty()) {
+    QAccessibleTextRemoveEvent gone(this, 0, removed);
+    QAccessible::updateAccessibility(&gone);
+  }
+}
+
+QString TTapeView::SelectedText() const { return text_.mid(SelectionStart(), SelectionEnd() - SelectionStart()); }
+
+void TTapeView::SetSelection(qsizetype anchor, qsizetype cursor) {
+  anchor = std::clamp<qsizetype>(anchor, 0, text_.size());
+  cursor = std::clamp<qsizetype>(cursor, 0, text_.size());
+  if (anchor == anchor_ && cursor == cursor_) return;
+  anchor_ = anchor;
+  cursor_ = cursor;
+  viewport()->update();
+  NotifySelection();
+}
+
+void TTapeView::SelectAll() {
+  SetSelection(0, text_.size());
+  ShareSelection();
+}
+
+void TTapeView::Copy() const {
+  if (HasSelection()) QGuiApplication::clipboard()->setText(SelectedText());
+}
+
+QString TTapeView::LineText(qsizetype line) const {
+  const qsizetype start = layout_.LineStart(line);
+  return text_.mid(start, layout_.LineEnd(line) - start);
+}
+
+qsizetype TTapeView::OffsetAt(QPoint viewportPoint) const {
+  if (layout_.LineCount() == 0) return 0;
+  const int y = viewportPoint.y() + verticalScrollBar()->value() - kPadding;
+  if (y < 0) return 0;
+  const qsizetype line = y / layout_.LineHeight();
+  if (line >= layout_.LineCount()) return text_.size();
+  return layout_.OffsetAtX(text_, line, viewportPoint.x() - kPadding);
+}
+
+QRect TTapeView::CharacterRect(qsizetype offset) const {
+  offset = std::clamp<qsizetype>(offset, 0, text_.size());
+  const qsizetype line = layout_.LineOf(offset);
+  const qsizetype start = layout_.LineCount() > 0 ? layout_.LineStart(line) : 0;
+  const qreal left = kPadding + layout_.Span(text_, start, offset);
+  const qreal width = offset < text_.size() ? layout_.Span(text_, offset, offset + 1) : 1;
+  return QRectF(left, LineTop(line), width, layout_.LineHeight()).toAlignedRect();
+}
+
+void TTapeView::EnsureVisible(qsizetype offset) {
+  const int lineHeight = layout_.LineHeight();
+  const int top = kPadding + static_cast<int>(layout_.LineOf(offset)) * lineHeight;
+  QScrollBar* bar = verticalScrollBar();
+  if (top - kPadding < bar->value()) {
+    bar->setValue(top - kPadding);
+  } else if (top + lineHeight + kPadding > bar->value() + viewport()->height()) {
+    bar->setValue(top + lineHeight + kPadding - viewport()->height());
+  }
+}
+
+QMenu* TTapeView::CreateContextMenu() {
+  auto* menu = new QMenu(this);
+  QAction* copy = menu->addAction(tr("&Copy"), this, &TTapeView::Copy);
+  copy->setEnabled(HasSelection());
+  QAction* selectAll = menu->addAction(tr("Select All"), this, &TTapeView::SelectAll);
+  selectAll->setEnabled(!text_.isEmpty());
+  return menu;
+}
+
+void TTapeView::paintEvent(QPaintEvent* event) {
+  if (layout_.LineCount() == 0) return;
+  QPainter painter(viewport());
+  painter.setFont(font());
+  const int lineHeight = layout_.LineHeight();
+  const int scrolled = verticalScrollBar()->value() - kPadding;
+  const QRect area = event->rect();
+  const qsizetype first = std::max(0, (area.top() + scrolled) / lineHeight);
+  const qsizetype last = std::min<qsizetype>(layout_.LineCount() - 1, (area.bottom() + scrolled) / lineHeight);
+  for (qsizetype line = first; line <= last; ++line) PaintLine(painter, line);
+}
+
+void TTapeView::PaintLine(QPainter& painter, qsizetype line) const {
+  const qsizetype start = layout_.LineStart(line);
+  const qsizetype end = layout_.LineEnd(line);
+  QString chars = text_.mid(start, end - start);
+  if (chars.endsWith(u'\n')) chars.chop(1);
+  const int top = LineTop(line);
+  const QPointF baseline(kPadding, top + layout_.Ascent());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(baseline, chars);
+
+  const qsizetype from = std::max(SelectionStart(), start);
+  const qsizetype to = std::min(SelectionEnd(), end);
+  if (from >= to) return;
+  const qreal left = kPadding + layout_.Span(text_, start, from);
+  const QRectF box(left, top, layout_.Span(text_, from, to), layout_.LineHeight());
+  painter.fillRect(box, palette().brush(QPalette::Highlight));
+  painter.save();
+  painter.setClipRect(box);
+  painter.setPen(palette().color(QPalette::HighlightedText));
+  painter.drawText(baseline, chars);
+  painter.restore();
+}
+
+void TTapeView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  if (viewport()->width() - 2 * kPadding != layout_.Width()) {
+    Relayout();
+  } else {
+    UpdateScrollRange();
+  }
+}
+
+void TTapeView::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    layout_.SetFont(font());
+    Relayout();
+  }
+}
+
+void TTapeView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mousePressEvent(event);
+    return;
+  }
+  const qsizetype at = OffsetAt(event->position().toPoint());
+  const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+  selecting_ = true;
+  SetSelection(extend ? anchor_ : at, at);
+}
+
+void TTapeView::mouseMoveEvent(QMouseEvent* event) {
+  if (!selecting_ || !event->buttons().testFlag(Qt::LeftButton)) {
+    QAbstractScrollArea::mouseMoveEvent(event);
+    return;
+  }
+  const qsizetype at = OffsetAt(event->position().toPoint());
+  SetSelection(anchor_, at);
+  EnsureVisible(at);
+}
+
+void TTapeView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !selecting_) {
+    QAbstractScrollArea::mouseReleaseEvent(event);
+    return;
+  }
+  selecting_ = false;
+  ShareSelection();
+}
+
+void TTapeView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+    return;
+  }
+  selecting_ = false;
+  SelectGroupAt(OffsetAt(event->position().toPoint()));
+  ShareSelection();
+}
+
+void TTapeView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = CreateContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+int TTapeView::LineTop(qsizetype line) const {
+  return kPadding + static_cast<int>(line) * layout_.LineHeight() - verticalScrollBar()->value();
+}
+
+void TTapeView::Relayout() {
+  layout_.SetWidth(viewport()->width() - 2 * kPadding);
+  layout_.Relayout(text_);
+  UpdateScrollRange();
+  ScrollToEnd();
+  viewport()->update();
+}
+
+void TTapeView::UpdateScrollRange() {
+  const int lineHeight = layout_.LineHeight();
+  const int content = static_cast<int>(layout_.LineCount()) * lineHeight + 2 * kPadding;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setSingleStep(lineHeight);
+  bar->setPageStep(viewport()->height());
+  bar->setRange(0, std::max(0, content - viewport()->height()));
+}
+
+void TTapeView::ScrollToEnd() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
+
+void TTapeView::SelectGroupAt(qsizetype offset) {
+  qsizetype start = offset;
+  while (start > 0 && !IsBlank(text_[start - 1])) --start;
+  qsizetype end = offset;
+  while (end < text_.size() && !IsBlank(text_[end])) ++end;
+  SetSelection(start, end);
+}
+
+void TTapeView::ShareSelection() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (HasSelection() && clipboard->supportsSelection()) clipboard->setText(SelectedText(), QClipboard::Selection);
+}
+
+void TTapeView::NotifySelection() {
+  emit SelectionChanged();
+  QAccessibleTextSelectionEvent selected(this, static_cast<int>(SelectionStart()), static_cast<int>(SelectionEnd()));
+  selected.setCursorPosition(static_cast<int>(cursor_));
+  QAccessible::updateAccessibility(&selected);
+}
+
+}  // namespace t406

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+#include <string_view>
+
+#include "TapeLayout.h"
+
+class QMenu;
+
+namespace t406 {
+
+/// The printer tape: read-only text that only grows, wrapped at the area's width, with a
+/// vertical scroll bar. Each append lays out only the new characters and keeps the newest
+/// in view; a paint draws only the lines in view. The operator can select with the mouse
+/// and copy through the context menu. The tape binds no keys: the caps' PC keys (Ctrl held
+/// or not) pass on to the window.
+class TTapeView : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TTapeView(QWidget* parent = nullptr);
+
+  /// Appends code-page-1250 bytes, as the printer reports them.
+  void AppendBytes(std::string_view cp1250);
+  /// Empties the tape.
+  void Clear();
+  /// The whole tape as text.
+  QString Text() const { return text_; }
+
+  /// The selected text; empty when nothing is selected.
+  QString SelectedText() const;
+  bool HasSelection() const { return anchor_ != cursor_; }
+  /// Start and end offsets of the selection (start <= end).
+  qsizetype SelectionStart() const { return std::min(anchor_, cursor_); }
+  qsizetype SelectionEnd() const { return std::max(anchor_, cursor_); }
+  /// The end of the selection the mouse moves (or where it was last pressed).
+  qsizetype CursorPosition() const { return cursor_; }
+  /// Selects text[anchor, cursor) (in either order), clamped to the tape.
+  void SetSelection(qsizetype anchor, qsizetype cursor);
+  /// Selects the whole tape.
+  void SelectAll();
+  /// Puts the selected text on the clipboard; nothing happens without a selection.
+  void Copy() const;
+
+  /// The lines as laid out at the present width.
+  const TTapeLayout& Layout() const { return layout_; }
+  qsizetype LineCount() const { return layout_.LineCount(); }
+  QString LineText(qsizetype line) const;
+  /// The offset under a point of the viewport.
+  qsizetype OffsetAt(QPoint viewportPoint) const;
+  /// The box of the character at offset, in viewport coordinates.
+  QRect CharacterRect(qsizetype offset) const;
+  /// Scrolls so that the line holding offset is in view.
+  void EnsureVisible(qsizetype offset);
+
+  /// The context menu: Copy, then Select All. The caller owns it.
+  QMenu* CreateContextMenu();
+
+ signals:
+  /// The selection changed (by the mouse, Select All or Clear).
+  void SelectionChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  int LineTop(qsizetype line) const;
+  void PaintLine(QPainter& painter, qsizetype line) const;
+  void Relayout();
+  void UpdateScrollRange();
+  void ScrollToEnd();
+  void SelectGroupAt(qsizetype offset);
+  void ShareSelection() const;
+  void NotifySelection();
+
+  QString text_;
+  TTapeLayout layout_;
+  qsizetype anchor_ = 0;
+  qsizetype cursor_ = 0;
+  bool selecting_ = false;
+};
+
+}  // namespace t406
