@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace t406 {
 
+class TCipherReelView;
 class TCounterLabel;
 class TFilledShape;
 class TRadioGroup;
@@ -78,6 +79,7 @@ class TForm1 : public QWidget {
   QWidget* TabSheet3 = nullptr;
   QWidget* TabSheet1 = nullptr;
   std::array<QLabel*, 10> ReelNumberLabels{};
+  std::array<TCipherReelView*, TCipherMachine::kReels> CipherReelViews{};
   TRadioGroup* rgPrintingMode = nullptr;
   TRadioGroup* rgSpecialMode = nullptr;
   TRadioGroup* rgDeCodeMode = nullptr;

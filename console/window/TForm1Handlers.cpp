@@ -1,5 +1,6 @@
 // Connects every control's events to Form1's handlers, each inside the error guard.
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "SocketLink.h"
 #include "TCounterLabel.h"
@@ -10,6 +11,10 @@
 namespace t406 {
 
 void TForm1::ConnectHandlers() {
+  // The link's page is never shown: a tab switch by keyboard or wheel goes straight back.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index != 0) PageControl1->setCurrentIndex(0);
+  });
   connect(btnInit10A, &QPushButton::clicked, this, [this] { Guarded([this] { btnInit10AClick(btnInit10A); }); });
   connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(Button5); }); });
   connect(rgDeCodeMode, &TRadioGroup::itemChosen, this,

@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 
+#include "CipherReelView.h"
 #include "FormLayout.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
@@ -75,6 +77,8 @@ void TForm1::CreateControls() {
   PageControl1->addTab(TabSheet1, QString::fromUtf8(layout::kTabSheet1Caption));
   PageControl1->setTabVisible(1, false);
   PageControl1->setCurrentIndex(0);
+  // The single tab serves nothing as a stop of the Tab key.
+  PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
 
   CreateMainPage();
   CreateLinkPage();
@@ -100,6 +104,14 @@ void TForm1::CreateMainPage() {
 }
 
 void TForm1::CreateReels() {
+  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+    auto* view = new TCipherReelView(Machine.Reel(n), TabSheet3);
+    view->setObjectName(QStringLiteral("CipherReelView%1").arg(n));
+    view->SetBevelKind(bkTile);
+    const QRect place = layout::ReelPlace(n);
+    view->SetBounds(place.x(), place.y(), place.width(), place.height());
+    CipherReelViews[static_cast<std::size_t>(n - 1)] = view;
+  }
   // The stored layout gives every reel series p6K and wiring maze side 1.
   Machine.ApplyLayoutSettings();
 }
@@ -114,7 +126,8 @@ void TForm1::CreateSelectors() {
       if (item != nullptr) items.append(QString::fromLatin1(item));
     }
     auto* group = new TRadioGroup(QString::fromLatin1(selector.caption), items, selector.columns, TabSheet3);
-    Place(group, selector.name, selector.place);
+    group->setObjectName(QString::fromLatin1(selector.name));
+    group->SetBounds(selector.place);
     group->SetItemIndex(selector.itemIndex);
     *fields[i] = group;
   }
@@ -140,6 +153,7 @@ void TForm1::CreateLinkPage() {
 }
 
 void TForm1::SetTabOrder() {
+  setTabOrder(CipherReelViews.back(), Memo1);
   const std::array<QWidget*, 7> chain{Memo1,         btnInit10A,    rgPrintingMode, rgSpecialMode,
                                       rgDeCodeMode, rgGroups5Mode, rgMode30_10};
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);

@@ -17,7 +17,13 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
     FollowChosenItem();
     emit itemChosen(id);
   });
+  setFocusPolicy(Qt::TabFocus);
   FollowChosenItem();
+  ArrangeButtons();
+}
+
+void TRadioGroup::SetBounds(const QRect& bounds) {
+  setGeometry(bounds);
   ArrangeButtons();
 }
 

@@ -19,6 +19,8 @@ class TRadioGroup : public QGroupBox {
   /// Items are laid out column by column, top to bottom, in the group's client area.
   TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent = nullptr);
 
+  /// Moves and sizes the group and lays its items out at once, shown or not.
+  void SetBounds(const QRect& bounds);
   /// The chosen item, -1 if none.
   int ItemIndex() const;
   /// Chooses item index (-1: none) without raising itemChosen.

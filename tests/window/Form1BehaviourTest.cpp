@@ -1,0 +1,315 @@
+// Form1 at work: the start state, keystrokes, the selectors' handlers, the rotor phase
+// reset, the counter resets and the error box.
+#include <QLabel>
+#include <QTest>
+#include <stdexcept>
+
+#include "CipherReelView.h"
+#include "Form1Fixture.h"
+#include "TCounterLabel.h"
+#include "TFilledShape.h"
+#include "TapeView.h"
+
+using t406::TForm1;
+
+Q_DECLARE_METATYPE(std::optional<t406::VersionRecord>)
+
+class Form1BehaviourTest : public QObject, public Form1Fixture {
+  Q_OBJECT
+
+ private slots:
+  void init() { SetUp(); }
+  void cleanup() { TearDown(); }
+
+  void startState() {
+    QCOMPARE(Form->rgDeCodeMode->ItemIndex(), 0);
+    QCOMPARE(Form->rgPrintingMode->ItemIndex(), 0);
+    QCOMPARE(Form->rgGroups5Mode->ItemIndex(), 1);
+    QCOMPARE(Form->rgMode30_10->ItemIndex(), 0);
+    QCOMPARE(Form->rgSpecialMode->ItemIndex(), 0);
+    QCOMPARE(Form->lblCount->text(), QStringLiteral("000"));
+    QCOMPARE(Form->lblCount5->text(), QStringLiteral("0"));
+    QVERIFY(Form->Memo1->Text().isEmpty());
+    QVERIFY(Form->Printer.Tape().empty());
+    QVERIFY(!Form->Printer.GetFigureShift());
+    QCOMPARE(Form->Machine.GetModeIndex(), 0);
+    QCOMPARE(Form->windowTitle(), QStringLiteral("Tolvan T406-8B        version: 1.0.6"));
+    QVERIFY(Boxes.empty());
+  }
+
+  // Every reel has the start settings, at position 0, and its view shows them.
+  void reelsStartAtPositionZero() {
+    for (int n = 1; n <= 10; ++n) {
+      const t406::TCipherReel& reel = Form->Machine.Reel(n);
+      QCOMPARE(reel.GetIndexActCipher(), 0);
+      QCOMPARE(reel.GetReelSeries(), t406::p6K);
+      QCOMPARE(reel.GetIndexReelName(), n - 1);
+      QCOMPARE(reel.GetIndexWiringMazeModulName(), n - 1);
+      QCOMPARE(reel.GetWiringMazeModulSide(), 1);
+      QCOMPARE(reel.GetDirection(), n % 2 == 1 ? t406::pDown : t406::pUp);
+      t406::TCipherReelView* view = Form->CipherReelViews[static_cast<std::size_t>(n - 1)];
+      QCOMPARE(&view->Reel(), &reel);
+      QCOMPARE(view->CipherViews()[3]->text(), QStringLiteral("А"));
+      QCOMPARE(view->GetBevelKind(), t406::bkTile);
+    }
+  }
+
+  void caption_data() {
+    QTest::addColumn<std::optional<t406::VersionRecord>>("record");
+    QTest::addColumn<QString>("caption");
+    t406::VersionRecord other;
+    other.fileVersion = {12, 345, 6, 7};
+    QTest::newRow("12.345.6.7") << std::optional(other) << QStringLiteral("Tolvan T406-8B        version: 12.345.6");
+    QTest::newRow("no record") << std::optional<t406::VersionRecord>()
+                               << QStringLiteral("Tolvan T406-8B        version: ??.??.??.??");
+  }
+  void caption() {
+    QFETCH(std::optional<t406::VersionRecord>, record);
+    QFETCH(QString, caption);
+    const TForm1 form(record);
+    QCOMPARE(form.windowTitle(), caption);
+    QCOMPARE(form.GetVersionText(), caption.mid(31));
+  }
+
+  void keystrokes_data() {
+    QTest::addColumn<int>("deCodeMode");
+    QTest::addColumn<int>("printingMode");
+    QTest::addColumn<int>("groups5Mode");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("encipher, groups on") << 2 << 0 << 1 << "HELLO WORLD" << "JNKZX E8L5U A" << "002" << "1";
+    QTest::newRow("encipher, groups off") << 2 << 0 << 0 << "HELLO WORLD" << "JNKZXE8L5UA" << "002" << "1";
+    QTest::newRow("decipher restores") << 1 << 0 << 1 << "JNKZXE8L5UA" << "HELLO WORLD" << "002" << "1";
+    QTest::newRow("decipher in mixed print") << 1 << 1 << 1 << "ECXKFD8ZRF" << "ROOM 12A" << "001" << "3";
+    QTest::newRow("plain text in mixed print") << 0 << 1 << 1 << "AB7WE5C D" << "AB12C D" << "000" << "0";
+  }
+  void keystrokes() {
+    QFETCH(int, deCodeMode);
+    QFETCH(int, printingMode);
+    QFETCH(int, groups5Mode);
+    QFETCH(QString, keys);
+    QFETCH(QString, tape);
+    QFETCH(QString, groups);
+    QFETCH(QString, letters);
+    Choose(Form->rgDeCodeMode, deCodeMode);
+    Choose(Form->rgPrintingMode, printingMode);
+    Choose(Form->rgGroups5Mode, groups5Mode);
+    Type(keys.toStdString());
+    QCOMPARE(Form->Memo1->Text(), tape);
+    QCOMPARE(Form->lblCount->text(), groups);
+    QCOMPARE(Form->lblCount5->text(), letters);
+  }
+
+  // Plain text prints and nothing steps; a coded key prints first and then steps.
+  void plainTextStepsNothingCodingSteps() {
+    Type("HELLO");
+    QCOMPARE(Form->Machine.Positions(), (std::array<int, 10>{}));
+    Choose(Form->rgDeCodeMode, 2);
+    const std::array<int, 10> before = Form->Machine.Positions();
+    Type("H");
+    QVERIFY(Form->Machine.Positions() != before);
+    QCOMPARE(Form->Memo1->Text(), QStringLiteral("HELLOJ"));
+  }
+
+  // The tape on screen shows exactly what the printer holds, decoded from code page 1250.
+  void tapeShowsThePrintersBytes() {
+    Choose(Form->rgDeCodeMode, 2);
+    Choose(Form->rgPrintingMode, 2);
+    Choose(Form->rgMode30_10, 1);
+    Type("FAUZGHNEQI");
+    QCOMPARE(Form->Printer.Tape(), std::string("\x2B\xC4\x2B\xC4\x2C\x20\x37\xD8\x35\x37\x8E\x20"));
+    QCOMPARE(Form->Memo1->Text(), QStringLiteral("+Ä+Ä, 7Ř57Ž "));
+  }
+
+  void modeHandlers_data() {
+    QTest::addColumn<int>("mode30_10");
+    QTest::addColumn<int>("specialMode");
+    QTest::addColumn<int>("modeIndex");
+    QTest::newRow("30 letters, RUS") << 0 << 0 << 0;
+    QTest::newRow("30 letters, LAT") << 0 << 1 << 1;
+    QTest::newRow("10 numerals, RUS") << 1 << 0 << 2;
+    QTest::newRow("10 numerals, LAT") << 1 << 1 << 2;
+  }
+  void modeHandlers() {
+    QFETCH(int, mode30_10);
+    QFETCH(int, specialMode);
+    QFETCH(int, modeIndex);
+    Choose(Form->rgSpecialMode, specialMode);
+    Choose(Form->rgMode30_10, mode30_10);
+    QCOMPARE(Form->Machine.GetModeIndex(), modeIndex);
+    // The other order reaches the same mode index.
+    Choose(Form->rgMode30_10, 0);
+    Choose(Form->rgSpecialMode, 1 - specialMode);
+    Choose(Form->rgMode30_10, mode30_10);
+    Choose(Form->rgSpecialMode, specialMode);
+    QCOMPARE(Form->Machine.GetModeIndex(), modeIndex);
+  }
+
+  // A choice by program raises no handler: the mode index waits for the operator.
+  void programChoiceRaisesNoHandler() {
+    Form->rgMode30_10->SetItemIndex(1);
+    QCOMPARE(Form->Machine.GetModeIndex(), 0);
+    Choose(Form->rgSpecialMode, 0);
+    QCOMPARE(Form->Machine.GetModeIndex(), 2);
+  }
+
+  void latinModeCountsTheStar() {
+    Choose(Form->rgDeCodeMode, 2);
+    Choose(Form->rgSpecialMode, 1);
+    Type("CAB");
+    QCOMPARE(Form->Memo1->Text(), QStringLiteral("*75"));
+    QCOMPARE(Form->lblCount5->text(), QStringLiteral("3"));
+  }
+
+  // "Rotor Phase AAAAA AAAAA" sets the positions to 0, resets the counters and clears the
+  // tape; the selectors, the reel settings, the mode index and a figure shift stay.
+  void rotorPhaseReset() {
+    Choose(Form->rgPrintingMode, 1);
+    Type("7");
+    QVERIFY(Form->Printer.GetFigureShift());
+    Choose(Form->rgDeCodeMode, 2);
+    Choose(Form->rgSpecialMode, 1);
+    Choose(Form->rgGroups5Mode, 0);
+    Form->Machine.Reel(3).SetOuterRimShift(4);
+    Type("HELLOWORLDHELLO");
+    QVERIFY(Form->Machine.Positions() != (std::array<int, 10>{}));
+    QVERIFY(!Form->Memo1->Text().isEmpty());
+    QCOMPARE(Form->lblCount->text(), QStringLiteral("003"));
+
+    Form->btnInit10A->click();
+
+    QCOMPARE(Form->Machine.Positions(), (std::array<int, 10>{}));
+    for (t406::TCipherReelView* view : Form->CipherReelViews) QCOMPARE(view->CipherViews()[3]->text(), QStringLiteral("А"));
+    QCOMPARE(Form->lblCount->text(), QStringLiteral("000"));
+    QCOMPARE(Form->lblCount5->text(), QStringLiteral("0"));
+    QVERIFY(Form->Memo1->Text().isEmpty());
+    QVERIFY(Form->Printer.Tape().empty());
+    QCOMPARE(Form->rgDeCodeMode->ItemIndex(), 2);
+    QCOMPARE(Form->rgPrintingMode->ItemIndex(), 1);
+    QCOMPARE(Form->rgGroups5Mode->ItemIndex(), 0);
+    QCOMPARE(Form->rgSpecialMode->ItemIndex(), 1);
+    QCOMPARE(Form->Machine.GetModeIndex(), 1);
+    QCOMPARE(Form->Machine.Reel(3).GetOuterRimShift(), 4);
+    QCOMPARE(Form->Machine.Reel(3).GetIndexReelName(), 2);
+    QVERIFY(Form->Printer.GetFigureShift());
+  }
+
+  // After the reset the machine codes as from a fresh start.
+  void resetCodesAsAtStart() {
+    Choose(Form->rgDeCodeMode, 2);
+    Type("QQQQQQQ");
+    Form->btnInit10A->click();
+    Type("HELLO WORLD");
+    QCOMPARE(Form->Memo1->Text(), QStringLiteral("JNKZX E8L5U A"));
+  }
+
+  void counterReset_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (const char* control : {"lblCount", "lblCount5", "Shape1"}) {
+      for (const auto& [button, name] : {std::pair{Qt::LeftButton, "left"}, std::pair{Qt::RightButton, "right"},
+                                         std::pair{Qt::MiddleButton, "middle"}}) {
+        QTest::addRow("%s, %s button", control, name) << QString::fromLatin1(control) << button;
+      }
+    }
+  }
+  void counterReset() {
+    QFETCH(QString, control);
+    QFETCH(Qt::MouseButton, button);
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Choose(Form->rgPrintingMode, 1);
+    Type("7");
+    Choose(Form->rgDeCodeMode, 2);
+    Type("HELLOWORLDHE");
+    QCOMPARE(Form->lblCount->text(), QStringLiteral("002"));
+    QCOMPARE(Form->lblCount5->text(), QStringLiteral("2"));
+    const QString tape = Form->Memo1->Text();
+    auto* target = Form->findChild<QWidget*>(control);
+    QVERIFY(target != nullptr);
+    QTest::mousePress(target, button, Qt::NoModifier, QPoint(3, 3));
+    QCOMPARE(Form->lblCount->text(), QStringLiteral("000"));
+    QCOMPARE(Form->lblCount5->text(), QStringLiteral("0"));
+    QCOMPARE(Form->Printer.GetGroupCount(), 0);
+    QCOMPARE(Form->Printer.GetLetterCount(), 0);
+    QCOMPARE(Form->Memo1->Text(), tape);
+    QVERIFY(Form->Printer.GetFigureShift());
+    QTest::mouseRelease(target, button, Qt::NoModifier, QPoint(3, 3));
+  }
+
+  // The counters go on from 0 after a reset, and the tape keeps its text.
+  void countingGoesOnAfterAReset() {
+    Choose(Form->rgDeCodeMode, 2);
+    Type("HELLOWO");
+    Form->lblCountMouseDown(Form->lblCount, Qt::LeftButton);
+    Type("RLD");
+    QCOMPARE(Form->lblCount5->text(), QStringLiteral("3"));
+    QCOMPARE(Form->lblCount->text(), QStringLiteral("000"));
+    QCOMPARE(Form->Memo1->Text().size(), 11);
+  }
+
+  void errorBox_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("runtime error") << 0 << QStringLiteral("Reel 11 does not exist.");
+    QTest::newRow("logic error") << 1 << QStringLiteral("Position out of range.");
+    QTest::newRow("not a std::exception") << 2 << QStringLiteral("Unknown error.");
+  }
+  // An error raised in a handler is shown in the critical box and the program goes on.
+  void errorBox() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    Form->Guarded([&] {
+      if (kind == 0) throw std::runtime_error(text.toStdString());
+      if (kind == 1) throw std::out_of_range(text.toStdString());
+      throw 42;
+    });
+    QCOMPARE(Boxes.size(), std::size_t{1});
+    QCOMPARE(Boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(Boxes[0].title, QStringLiteral("Tolvan T406-8B"));
+    QCOMPARE(Boxes[0].text, text);
+    Type("AB");
+    QCOMPARE(Form->Memo1->Text(), QStringLiteral("AB"));
+  }
+
+  void handlerWithoutErrorShowsNoBox() {
+    bool ran = false;
+    Form->Guarded([&] { ran = true; });
+    QVERIFY(ran);
+    QVERIFY(Boxes.empty());
+  }
+
+  // Button2 and the invisible Button5 do nothing at all.
+  void testButtonsDoNothing() {
+    Choose(Form->rgDeCodeMode, 2);
+    Type("HEL");
+    const QString tape = Form->Memo1->Text();
+    const std::array<int, 10> positions = Form->Machine.Positions();
+    Form->Button2->click();
+    Form->Button5->click();
+    QCOMPARE(Form->Memo1->Text(), tape);
+    QCOMPARE(Form->Machine.Positions(), positions);
+    QVERIFY(Boxes.empty());
+  }
+
+  // The link's boxes come through the window's message box.
+  void linkStateIsShownInAMessageBox() {
+    Form->Button4->click();
+    QCOMPARE(Boxes.size(), std::size_t{1});
+    QCOMPARE(Boxes[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(Boxes[0].title, QStringLiteral("Tolvan T406-8B"));
+    QCOMPARE(Boxes[0].text, QStringLiteral("F"));
+  }
+
+  void badAddressShowsError() {
+    Form->edDestAddr->setText(QStringLiteral("no.such.host"));
+    Form->Button1->click();
+    QCOMPARE(Boxes.size(), std::size_t{1});
+    QCOMPARE(Boxes[0].text, QStringLiteral("error"));
+  }
+};
+
+QTEST_MAIN(Form1BehaviourTest)
+#include "Form1BehaviourTest.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Application.h"
+#include "MessageBoxes.h"
+#include "PrintTables.h"
+#include "TForm1.h"
+#include "TRadioGroup.h"
+
+/// A fresh Form1 per test, with every message box captured instead of shown.
+class Form1Fixture {
+ public:
+  void SetUp() {
+    Boxes.clear();
+    t406::SetApplicationTitle();
+    t406::SetMessageBoxSink([this](const t406::MessageBoxRequest& box) { Boxes.push_back(box); });
+    Form = std::make_unique<t406::TForm1>();
+  }
+  void TearDown() {
+    Form.reset();
+    t406::SetMessageBoxSink({});
+  }
+
+  /// The operator chooses an item of a selector, as a click on it does.
+  static void Choose(t406::TRadioGroup* group, int item) { group->Item(item)->click(); }
+
+  /// The key index that prints `letter` in letter print; the space bar for ' '.
+  static int KeyOf(char letter) {
+    const std::string_view letters(t406::LetterPrintTable.data(), 31);
+    return static_cast<int>(letters.find(letter));
+  }
+
+  /// Strikes the keys named by their letters, one keystroke each.
+  void Type(std::string_view letters) {
+    for (const char letter : letters) Form->BitBtn12Click(KeyOf(letter));
+  }
+
+  std::unique_ptr<t406::TForm1> Form;
+  std::vector<t406::MessageBoxRequest> Boxes;
+};
