@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -76,6 +77,18 @@ Utf32Text Utf8ToUtf32(std::string_view utf8) {
   std::memcpy(result.text.data(), raw.data(), result.text.size() * sizeof(char32_t));
   if (error != 0) result.badOffset = utf8.size() - rest.size();
   return result;
+}
+
+std::string Utf32ToUtf8(std::u32string_view text) {
+  Iconv iconv("UTF-8", kUtf32);
+  std::string out;
+  std::string_view rest(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char32_t));
+  while (!rest.empty()) {
+    if (iconv.Convert(rest, out) == 0) break;
+    out.append(kReplacementUtf8);
+    rest.remove_prefix(std::min(rest.size(), sizeof(char32_t)));
+  }
+  return out;
 }
 
 }  // namespace t406

@@ -21,5 +21,7 @@ struct Utf32Text {
 
 /// Decodes UTF-8; an invalid or truncated sequence ends the decoding and is reported.
 Utf32Text Utf8ToUtf32(std::string_view utf8);
+/// Encodes code points as UTF-8; one that no UTF-8 can carry becomes U+FFFD.
+std::string Utf32ToUtf8(std::u32string_view text);
 
 }  // namespace t406

@@ -57,5 +57,11 @@ TEST(CodePageIconvTest, Utf8DecodingStopsAtTheFirstInvalidSequence) {
   }
 }
 
+TEST(CodePageIconvTest, CodePointsEncodeAsUtf8AndUnencodableOnesAreReplaced) {
+  EXPECT_EQ(Utf32ToUtf8(U"Ab Жй\u20AC"), "Ab Жй€");
+  EXPECT_EQ(Utf32ToUtf8(std::u32string{U'A', char32_t{0xD800}, U'B', char32_t{0x110000}}), "A\uFFFDB\uFFFD");
+  EXPECT_EQ(Utf8ToUtf32(Utf32ToUtf8(U"РУДДЩ")).text, U"РУДДЩ");
+}
+
 }  // namespace
 }  // namespace t406

@@ -1,0 +1,51 @@
+#include "ReelLetters.h"
+
+#include <array>
+#include <string_view>
+
+#include "CodePageIconv.h"
+#include "ReelAlphabet.h"
+
+namespace t406 {
+
+namespace {
+
+// In code page 1251 the small letter of each capital in the reel alphabet lies 0x20 above it.
+constexpr unsigned char kSmallLetterOffset = 0x20;
+
+/// The reel alphabet as code points, capitals and small letters, decoded once.
+struct ReelAlphabetText {
+  std::u32string capitals;
+  std::u32string smalls;
+
+  ReelAlphabetText() {
+    std::string capitalBytes(Ciphers.begin(), Ciphers.end());
+    std::string smallBytes = capitalBytes;
+    for (char& ch : smallBytes) ch = static_cast<char>(static_cast<unsigned char>(ch) + kSmallLetterOffset);
+    capitals = Utf8ToUtf32(Cp1251ToUtf8(capitalBytes)).text;
+    smalls = Utf8ToUtf32(Cp1251ToUtf8(smallBytes)).text;
+  }
+};
+
+const ReelAlphabetText& Alphabet() {
+  static const ReelAlphabetText alphabet;
+  return alphabet;
+}
+
+}  // namespace
+
+int ReelLetterIndex(char32_t ch) {
+  const ReelAlphabetText& alphabet = Alphabet();
+  for (std::size_t i = 0; i < alphabet.capitals.size(); ++i) {
+    if (alphabet.capitals[i] == ch || alphabet.smalls[i] == ch) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string ReelLetterUtf8(int index) { return ReelLettersUtf8(index, index); }
+
+std::string ReelLettersUtf8(int from, int to) {
+  return Utf32ToUtf8(std::u32string_view(Alphabet().capitals).substr(from, to - from + 1));
+}
+
+}  // namespace t406

@@ -1,0 +1,63 @@
+#include "Striker.h"
+
+namespace t406 {
+
+namespace {
+
+void ApplyReelSettings(TCipherMachine& machine, const RunSettings& settings) {
+  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+    TCipherReel& reel = machine.Reel(n);
+    const ReelSetting& setting = settings.reels[n - 1];
+    reel.SetReelSeries(settings.series);
+    reel.SetIndexReelName(setting.type);
+    reel.SetIndexWiringMazeModulName(setting.maze);
+    reel.SetWiringMazeModulSide(setting.side);
+    reel.SetOuterRimShift(setting.rim);
+    reel.SetWiringMazeShift(setting.shift);
+    reel.SetIndexActCipher(settings.positions[n - 1]);
+  }
+}
+
+}  // namespace
+
+Striker::Striker(const RunSettings& settings) : Settings(settings) {
+  CipherMachine.ApplyLayoutSettings();
+  CipherMachine.ApplyStartSettings();
+  ApplyReelSettings(CipherMachine, Settings);
+  CipherMachine.UpdateModeIndex(Settings.mode30_10, Settings.specialMode);
+  TapePrinter.SetFigureShift(false);
+  TapePrinter.ResetCounters();
+  if (Settings.digits) LetterPrinter.emplace();
+}
+
+void Striker::Strike(int key) {
+  CipherMachine.BitBtn12Click(key, Settings.deCodeMode, [this](std::int16_t v) { Print(v); });
+}
+
+StrokeRecord Striker::StrikeTraced(int key) {
+  // The keystroke cycle step by step, so that the road and the stepping can be kept.
+  StrokeRecord record;
+  record.key = key;
+  if (Settings.deCodeMode == kPlainText) {
+    record.plain = true;
+    record.printed = Print(static_cast<std::int16_t>(key));
+    return record;
+  }
+  const int coded = key == kSpaceBar ? kSpaceCodedAs : key;
+  const int result = CipherMachine.CipherKeyTraced(coded, Settings.deCodeMode, record.trace);
+  record.printed = Print(static_cast<std::int16_t>(result));
+  record.steps = CipherMachine.StepReelStack();
+  return record;
+}
+
+const std::string& Striker::LetterTape() const {
+  static const std::string none;
+  return LetterPrinter ? LetterPrinter->Tape() : none;
+}
+
+PrintOutcome Striker::Print(std::int16_t v) {
+  if (LetterPrinter) LetterPrinter->PrintResult(v, Settings.deCodeMode, kLetters, Settings.groups5Mode);
+  return TapePrinter.PrintResult(v, Settings.deCodeMode, Settings.printingMode, Settings.groups5Mode);
+}
+
+}  // namespace t406

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "CipherMachine.h"
+#include "Printer.h"
+#include "RunSettings.h"
+
+namespace t406 {
+
+/// What one traced keystroke did.
+struct StrokeRecord {
+  int key = -1;
+  bool plain = false;   ///< "Plain text": printed as struck, no coding, no stepping
+  CipherTrace trace;    ///< the road of the signal when coded
+  PrintOutcome printed;
+  StepReport steps;
+};
+
+/// The machine and the printer of one run: set up as the window starts, then as the
+/// run's settings say, and struck key by key.
+class Striker {
+ public:
+  explicit Striker(const RunSettings& settings);
+
+  /// One keystroke cycle of the machine, printed.
+  void Strike(int key);
+  /// The same keystroke cycle, recording the signal's road and the stepping.
+  StrokeRecord StrikeTraced(int key);
+
+  const TCipherMachine& Machine() const { return CipherMachine; }
+  const TPrinter& Printer() const { return TapePrinter; }
+  /// The letter-print tape that --digits reads; empty without --digits.
+  const std::string& LetterTape() const;
+
+ private:
+  PrintOutcome Print(std::int16_t v);
+
+  RunSettings Settings;
+  TCipherMachine CipherMachine;
+  TPrinter TapePrinter;
+  std::optional<TPrinter> LetterPrinter;
+};
+
+}  // namespace t406

@@ -1,0 +1,84 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "CodePageIconv.h"
+#include "CommandLine.h"
+#include "KeyCaps.h"
+#include "KeyReader.h"
+#include "RunReport.h"
+#include "Striker.h"
+#include "TraceJson.h"
+#include "UsageError.h"
+
+namespace {
+
+using namespace t406;
+
+constexpr int kBadInput = 2;
+constexpr int kFailure = 1;
+
+std::string ReadStandardInput() {
+  std::string text;
+  char buffer[1 << 16];
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) text.append(buffer, count);
+  if (std::ferror(stdin)) throw std::runtime_error("cannot read standard input");
+  return text;
+}
+
+void WriteLine(std::string line) {
+  line.push_back('\n');
+  std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+std::string JsonLine(const nlohmann::ordered_json& json) {
+  return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void StrikeAll(Striker& striker, const KeyList& list, bool trace) {
+  if (!trace) {
+    for (const std::int8_t key : list.keys) striker.Strike(key);
+    return;
+  }
+  int stroke = 0;
+  for (const std::int8_t key : list.keys) {
+    const StrokeRecord record = striker.StrikeTraced(key);
+    WriteLine(JsonLine(StrokeJson(++stroke, record, striker.Machine().Positions())));
+  }
+}
+
+int Run(const RunSettings& settings) {
+  const KeyList list = ReadKeys(settings.keyText ? *settings.keyText : ReadStandardInput(), settings);
+  Striker striker(settings);
+  StrikeAll(striker, list, settings.trace);
+  if (settings.json) {
+    WriteLine(JsonLine(RunJson(settings, striker, RunCounts{list.keys.size(), list.skipped})));
+  } else {
+    WriteLine(Cp1250ToUtf8(striker.Printer().Tape()));
+    if (settings.digits) WriteLine(Cp1250ToUtf8(DigitReading(striker.LetterTape())));
+  }
+  if (list.skipped > 0) {
+    std::fprintf(stderr, "t406-cli: skipped %zu dead key%s\n", list.skipped, list.skipped == 1 ? "" : "s");
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "t406-cli: cannot write standard output\n");
+    return kFailure;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const std::optional<RunSettings> settings = ParseCommandLine(argc, argv);
+    return settings ? Run(*settings) : 0;
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "t406-cli: %s\n", error.what());
+    return kBadInput;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "t406-cli: %s\n", error.what());
+    return kFailure;
+  }
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "CliCase.h"
+#include "ToolRunner.h"
+
+namespace t406::test {
+namespace {
+
+using nlohmann::json;
+
+/// The lines of a run with --trace: every line but the last is a keystroke in JSON; the
+/// last is the tape, or the run's JSON with --json.
+std::vector<json> TraceLines(const ToolResult& result) {
+  std::vector<json> lines;
+  for (const std::string& line : Lines(result.out)) {
+    lines.push_back(line.empty() || line[0] != '{' ? json(line) : json::parse(line));
+  }
+  return lines;
+}
+
+TEST(CliTraceTest, FollowsTheFirstKeyThroughTheMachine) {
+  // H drives keyboard contact 1, wired to entry plate contact 13, which meets stack
+  // contact 16; the stack map at the start positions takes 16 to 26, plate contact 23,
+  // reflected onto 15; the map takes 9 to 18, so the way back leaves on stack contact 9,
+  // plate contact 6, keyboard contact 27, which key J drives.
+  const std::vector<json> lines = TraceLines(RunTool(Args("--trace", "H")));
+  ASSERT_EQ(lines.size(), 2u);
+  const json& stroke = lines[0];
+  EXPECT_EQ(stroke["stroke"], 1);
+  EXPECT_EQ(stroke["key"], 15);
+  EXPECT_EQ(stroke["cap"], "sbtn_H");
+  EXPECT_EQ(stroke["keyboard_contact"], 1);
+  ASSERT_EQ(stroke["in"].size(), 1u);
+  EXPECT_EQ(stroke["in"][0]["entry_plate"], 13);
+  EXPECT_EQ(stroke["in"][0]["stack_in"], 16);
+  EXPECT_EQ(stroke["in"][0]["after_reel"]["1"], 26);
+  EXPECT_EQ(stroke["in"][0]["reflector_plate"], 23);
+  EXPECT_EQ(stroke["reflected"], (json{{"from", 23}, {"to", 15}}));
+  ASSERT_EQ(stroke["back"].size(), 1u);
+  EXPECT_EQ(stroke["back"][0]["stack_in"], 18);
+  EXPECT_EQ(stroke["back"][0]["after_reel"]["10"], 9);
+  EXPECT_EQ(stroke["back"][0]["entry_plate"], 6);
+  EXPECT_EQ(stroke["back"][0]["keyboard"], 27);
+  EXPECT_EQ(stroke["result"], 13);
+  EXPECT_EQ(stroke["result_cap"], "sbtn_J");
+  EXPECT_EQ(stroke["printed"], "J");
+  EXPECT_EQ(lines[1], "J");
+}
+
+/// The reels whose position changed between two position lists, reel 1 first.
+json Moved(const json& before, const json& after) {
+  json moved = json::array();
+  for (int n = 1; n <= 10; ++n) {
+    if (before[n - 1] != after[n - 1]) moved.push_back(n);
+  }
+  return moved;
+}
+
+/// Each pass ends where the next begins: loop-back wires join the passes.
+void ExpectPassesJoined(const json& stroke) {
+  const json& in = stroke["in"];
+  for (std::size_t i = 0; i + 1 < in.size(); ++i) EXPECT_EQ(in[i]["loop_back_to_keyboard"], in[i + 1]["keyboard"]);
+  const json& back = stroke["back"];
+  for (std::size_t i = 0; i + 1 < back.size(); ++i) {
+    EXPECT_EQ(back[i]["loop_back_to_reflector_plate"], back[i + 1]["reflector_plate"]);
+  }
+  if (!in.empty()) {
+    EXPECT_EQ(in[0]["keyboard"], stroke["keyboard_contact"]);
+    EXPECT_EQ(stroke["reflected"]["from"], in.back()["reflector_plate"]);
+    EXPECT_EQ(stroke["reflected"]["to"], back[0]["reflector_plate"]);
+  }
+}
+
+struct TraceCase {
+  const char* name;
+  const char* options;
+  const char* keys;
+  std::size_t longestWalk;  ///< most passes of one walk through the stack
+};
+
+static constexpr std::array kTraces = {
+    TraceCase{"encipher", "", "HELLO WORLD", 1},
+    TraceCase{"decipher", "--mode decipher --print mixed", "JNKZX E8L5U A", 1},
+    TraceCase{"lat with a key of no contact", "--special lat --pos 3,1,4,1,5,9,2,6,5,3", "CAB HELLO WORLD", 5},
+    TraceCase{"numerals", "--chars numerals --series 3k", "58349762015834976201", 21},
+    TraceCase{"plain text", "--mode plain", "AB7 5", 0},
+};
+
+TEST(CliTraceTest, TraceLinesMatchTheRunAndItsStepping) {
+  for (const TraceCase& c : kTraces) {
+    SCOPED_TRACE(c.name);
+    const json untraced = RunJson(Args(c.options, c.keys));
+    const std::vector<json> lines = TraceLines(RunTool(Args(std::string(c.options) + " --trace --json", c.keys)));
+    ASSERT_EQ(lines.size(), untraced["struck"].get<std::size_t>() + 1);
+    EXPECT_EQ(lines.back(), untraced);
+    json positions = json::array();
+    for (int i = 0; i < 10; ++i) positions.push_back(RunJson(Args(c.options, ""))["positions"][i]);
+    std::string printed;
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      const json& stroke = lines[i];
+      EXPECT_EQ(stroke["stroke"], i + 1);
+      printed += stroke["printed"].get<std::string>();
+      if (stroke.contains("plain_text")) {
+        EXPECT_FALSE(stroke.contains("stepped"));
+      } else {
+        EXPECT_EQ(stroke["stepped"], Moved(positions, stroke["positions"]));
+        ExpectPassesJoined(stroke);
+        longest = std::max({longest, stroke["in"].size(), stroke["back"].size()});
+      }
+      positions = stroke["positions"];
+    }
+    EXPECT_EQ(printed, untraced["tape"]);
+    EXPECT_LE(longest, c.longestWalk);
+    if (c.longestWalk > 1) {
+      EXPECT_GT(longest, 1u);
+    }
+  }
+}
+
+TEST(CliTraceTest, SpaceBarIsCodedAsKey29) {
+  const std::vector<json> lines = TraceLines(RunTool(Args("--trace", "A A")));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1]["key"], 30);
+  EXPECT_EQ(lines[1]["cap"], "sbtn_space");
+  EXPECT_EQ(lines[1]["coded_as"], 29);
+  EXPECT_FALSE(lines[0].contains("coded_as"));
+}
+
+}  // namespace
+}  // namespace t406::test
