@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+namespace t406 {
+
+/// The marker of a set pin beside a letter window: a filled rounded rectangle.
+class TBlockPinShape : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TBlockPinShape(QWidget* parent = nullptr);
+
+  QColor Fill() const { return FFill; }
+  QColor Outline() const { return FOutline; }
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor FFill;
+  QColor FOutline;
+};
+
+}  // namespace t406

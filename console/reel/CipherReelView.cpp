@@ -1,0 +1,248 @@
+#include "CipherReelView.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+#include "BlockPinShape.h"
+#include "CodePage.h"
+#include "ReelComboBox.h"
+#include "ReelLook.h"
+
+namespace t406 {
+namespace {
+
+// The letter windows and pin markers show the offsets +3 (top) to -3 (bottom).
+constexpr int OffsetOfRow(int row) { return TCipherReelView::kRows / 2 - row; }
+
+int AroundPosition(int position, int offset) { return (offset + position + kContacts) % kContacts; }
+
+}  // namespace
+
+TCipherReelView::Boxes TCipherReelView::SettingsBoxes() const {
+  return {FCBoxReelName, FCBoxMazeModulName, FCBoxMazeModulSide, FCBoxOuterRimShift, FCBoxWiringMazeShift};
+}
+
+void TCipherReelView::SetBevelKind(TBevelKind kind) {
+  FBevelKind = kind;
+  FBevel->setVisible(kind == bkTile);
+  FBevel->raise();
+  int w = width();
+  int h = height();
+  AdjustSize(w, h);
+}
+
+void TCipherReelView::Mirror(ReelControl control, int value) {
+  switch (control) {
+    case ReelControl::UpDown:
+      FUpDownButton->SetPosition(value);
+      return;
+    case ReelControl::ReelName:
+      FCBoxReelName->setCurrentIndex(value);
+      return;
+    case ReelControl::MazeModulName:
+      FCBoxMazeModulName->setCurrentIndex(value);
+      return;
+    case ReelControl::MazeModulSide:
+      FCBoxMazeModulSide->setCurrentIndex(value);
+      return;
+    case ReelControl::OuterRimShift:
+      FCBoxOuterRimShift->setCurrentIndex(value);
+      return;
+    case ReelControl::WiringMazeShift:
+      FCBoxWiringMazeShift->setCurrentIndex(value);
+      return;
+  }
+}
+
+void TCipherReelView::UpdateReelCiphers() {
+  const QString mark = CipherLetter(FReel.GetIndexReelName());
+  for (int r = 0; r < kRows; ++r) UpdateCipher(FCipherViews[r], OffsetOfRow(r), mark);
+}
+
+void TCipherReelView::UpdateCipher(QLabel* window, int offset, const QString& mark) {
+  const QString letter = CipherLetter(AroundPosition(FReel.GetIndexActCipher(), offset));
+  window->setText(letter);
+  const QColor ink = letter == mark ? kTypeLetterColour : kLetterColour;
+  if (window->palette().color(QPalette::WindowText) != ink) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::WindowText, ink);
+    window->setPalette(palette);
+  }
+}
+
+void TCipherReelView::UpdateBlockPins() {
+  for (int r = 0; r < kRows; ++r) UpdateBlockPin(FBlockPinShapes[r], OffsetOfRow(r));
+}
+
+void TCipherReelView::UpdateBlockPin(TBlockPinShape* marker, int offset) {
+  const auto& pins = FReel.GetLocalBlockPins();
+  marker->setVisible(!FShowSettings && pins[AroundPosition(FReel.GetIndexActCipher(), offset)] != 0);
+}
+
+void TCipherReelView::UpdateVisibility() {
+  for (QLabel* window : FCipherViews) window->setVisible(!FShowSettings);
+  FUpDownButton->setVisible(!FShowSettings);
+  for (TReelComboBox* box : SettingsBoxes()) box->setVisible(FShowSettings);
+  FColor = FShowSettings ? kReelSettingsBackground : kReelPositionBackground;
+  update();
+  UpdateBlockPins();
+}
+
+bool TCipherReelView::ChildrenExist() const {
+  const auto exists = [](const auto* child) { return child != nullptr; };
+  const Boxes boxes = SettingsBoxes();
+  return std::all_of(FCipherViews.begin(), FCipherViews.end(), exists) &&
+         std::all_of(FBlockPinShapes.begin(), FBlockPinShapes.end(), exists) &&
+         std::all_of(boxes.begin(), boxes.end(), exists);
+}
+
+QPoint TCipherReelView::ClientOrigin() const {
+  return FBevelKind == bkTile ? QPoint(TTileBevel::kWidth, TTileBevel::kWidth) : QPoint(0, 0);
+}
+
+void TCipherReelView::AdjustSize(int& width, int& height) {
+  if (!ChildrenExist()) return;
+  width = std::max(width, kMinWidth);
+  const QPoint origin = ClientOrigin();
+  int y = 0;
+  for (TReelComboBox* box : SettingsBoxes()) {
+    box->move(origin + QPoint(0, y));
+    y += box->height() + kBoxGap;
+  }
+  const int row = height / kRows;
+  for (int r = 0; r < kRows; ++r) {
+    FCipherViews[r]->setGeometry(QRect(origin + QPoint(0, r * row), QSize(kCipherViewWidth, row)));
+    const QPoint pin(kPinLeft, r * row + (row - kPinHeight) / 2);
+    FBlockPinShapes[r]->setGeometry(QRect(origin + pin, QSize(kPinWidth, kPinHeight)));
+  }
+  const QSize upDown(width - (kUpDownLeft + 3), std::max(0, height - 3));
+  FUpDownButton->setGeometry(QRect(origin + QPoint(kUpDownLeft, 0), upDown));
+  FBevel->setGeometry(0, 0, width, height);
+}
+
+void TCipherReelView::SetBounds(int left, int top, int width, int height) {
+  AdjustSize(width, height);
+  setGeometry(left, top, width, height);
+}
+
+void TCipherReelView::UpDownClick(TUDBtnType) {
+  FReel.StoreIndexActCipher(-FUpDownButton->Position());
+  UpdateReelCiphers();
+  UpdateBlockPins();
+}
+
+void TCipherReelView::OnChangeReel() {
+  FReel.StoreIndexReelName(FCBoxReelName->currentIndex());
+  FReel.FillLocalArrays();
+  UpdateReelCiphers();
+  UpdateBlockPins();
+}
+
+void TCipherReelView::OnChangeMazeModul() {
+  FReel.StoreIndexWiringMazeModulName(FCBoxMazeModulName->currentIndex());
+  FReel.FillLocalArrays();
+  UpdateReelCiphers();
+}
+
+void TCipherReelView::OnChangeMazeModulSide() {
+  FReel.StoreWiringMazeModulSide(FCBoxMazeModulSide->currentIndex() + 1);
+  FReel.FillLocalArrays();
+  UpdateReelCiphers();
+}
+
+void TCipherReelView::OnChangeOuterRimShift() {
+  FReel.StoreOuterRimShift(FCBoxOuterRimShift->currentIndex());
+  RecolourShiftBoxes(FCBoxOuterRimShift);
+  FReel.FillLocalArrays();
+  UpdateReelCiphers();
+  UpdateBlockPins();
+}
+
+void TCipherReelView::OnChangeWiringMazeShift() {
+  FReel.StoreWiringMazeShift(FCBoxWiringMazeShift->currentIndex());
+  RecolourShiftBoxes(FCBoxWiringMazeShift);
+  FReel.FillLocalArrays();
+  UpdateReelCiphers();
+  UpdateBlockPins();
+}
+
+void TCipherReelView::RecolourShiftBoxes(TReelComboBox* changed) {
+  const bool equal = FReel.GetOuterRimShift() == FReel.GetWiringMazeShift();
+  const QColor colour = equal ? kEqualShiftsColour : kUnequalShiftsColour;
+  TReelComboBox* other = changed == FCBoxOuterRimShift ? FCBoxWiringMazeShift : FCBoxOuterRimShift;
+  changed->SetBoxColour(colour);
+  other->SetBoxColour(colour);
+}
+
+void TCipherReelView::LabelOnMouseUp(Qt::MouseButton button) {
+  if (button == Qt::RightButton) ToggleView();
+}
+
+void TCipherReelView::CBoxContextPopup() { ToggleView(); }
+
+void TCipherReelView::ToggleView() {
+  FShowSettings = !FShowSettings;
+  UpdateVisibility();
+}
+
+bool TCipherReelView::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+      return FilterMouseButton(event);
+    case QEvent::ContextMenu:
+      return FilterContextMenu(event);
+    default:
+      return QWidget::eventFilter(watched, event);
+  }
+}
+
+bool TCipherReelView::FilterMouseButton(QEvent* event) {
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::RightButton) return false;
+  if (event->type() == QEvent::MouseButtonPress) FRightClick.Press();
+  if (event->type() == QEvent::MouseButtonRelease && FRightClick.Release()) LabelOnMouseUp(mouse->button());
+  // The right button belongs to the reel: no child acts on it, nor does the window.
+  event->accept();
+  return true;
+}
+
+bool TCipherReelView::FilterContextMenu(QEvent* event) {
+  if (FRightClick.ContextMenu()) CBoxContextPopup();
+  event->accept();
+  return true;
+}
+
+void TCipherReelView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), FColor);
+}
+
+void TCipherReelView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  int w = width();
+  int h = height();
+  AdjustSize(w, h);
+  if (w != width() || h != height()) resize(w, h);
+}
+
+void TCipherReelView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      // The reel keeps the arrow keys: they never move the focus out of it.
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void TCipherReelView::wheelEvent(QWheelEvent* event) { event->accept(); }
+
+}  // namespace t406

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "CipherReel.h"
+#include "ReelObserver.h"
+#include "RightClickGate.h"
+#include "TileBevel.h"
+#include "UpDown.h"
+
+class QLabel;
+
+namespace t406 {
+
+class TBlockPinShape;
+class TReelComboBox;
+
+/// One reel as the operator sees and handles it. The position view shows seven letter
+/// windows around the reel's position (the centre one highlighted), a pin marker beside
+/// each window whose pin is set, and an up/down control that turns the reel; the
+/// settings view shows the five settings boxes. A right click switches between them.
+///
+/// The face shows a reel that the machine owns and writes the operator's choices back
+/// into it. The reel must outlive its face: the face detaches itself when destroyed.
+/// Every child carries its field name as its object name ("CipherViews[3]",
+/// "BlockPinShapes[0]", "UpDownButton", "CBoxReelName", ...).
+class TCipherReelView : public QWidget, public ReelObserver {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRows = 7;
+  static constexpr int kMinWidth = 54;
+  static constexpr int kBoxGap = 2;
+  static constexpr int kCipherViewWidth = 24;
+  static constexpr int kPinLeft = 23;
+  static constexpr int kPinWidth = 13;
+  static constexpr int kPinHeight = 14;
+  static constexpr int kUpDownLeft = 38;
+
+  using Windows = std::array<QLabel*, kRows>;
+  using Markers = std::array<TBlockPinShape*, kRows>;
+  using Boxes = std::array<TReelComboBox*, 5>;
+
+  /// Builds the face of `reel` at 60 x 250 in the position view and attaches it.
+  explicit TCipherReelView(TCipherReel& reel, QWidget* parent = nullptr);
+  ~TCipherReelView() override;
+
+  TCipherReel& Reel() const { return FReel; }
+  /// The letter windows, top to bottom; window 3 is the centre.
+  const Windows& CipherViews() const { return FCipherViews; }
+  /// The pin markers, top to bottom, one beside each letter window.
+  const Markers& BlockPinShapes() const { return FBlockPinShapes; }
+  TUpDown* UpDownButton() const { return FUpDownButton; }
+  TReelComboBox* CBoxReelName() const { return FCBoxReelName; }
+  TReelComboBox* CBoxMazeModulName() const { return FCBoxMazeModulName; }
+  TReelComboBox* CBoxMazeModulSide() const { return FCBoxMazeModulSide; }
+  TReelComboBox* CBoxOuterRimShift() const { return FCBoxOuterRimShift; }
+  TReelComboBox* CBoxWiringMazeShift() const { return FCBoxWiringMazeShift; }
+  /// The five settings boxes, top to bottom.
+  Boxes SettingsBoxes() const;
+  /// False while the position view is shown, true while the settings view is.
+  bool GetShowSettings() const { return FShowSettings; }
+
+  /// The reel's background: one colour for the position view, another for settings.
+  QColor GetColor() const { return FColor; }
+
+  TBevelKind GetBevelKind() const { return FBevelKind; }
+  /// A tile frame moves the children in by its width; the layout still takes the outer
+  /// size, so the frame covers a pixel or two of the last row and the up/down.
+  void SetBevelKind(TBevelKind kind);
+
+  // What the reel tells its face.
+  void Mirror(ReelControl control, int value) override;
+  void UpdateReelCiphers() override;
+  void UpdateBlockPins() override;
+
+  /// Shows in `window` the letter at `offset` from the position, red when it is `mark`.
+  void UpdateCipher(QLabel* window, int offset, const QString& mark);
+  /// Shows `marker` when the pin at `offset` from the position is set and the position
+  /// view is shown; hides it otherwise.
+  void UpdateBlockPin(TBlockPinShape* marker, int offset);
+  /// Shows the children of the current view, its background and pins.
+  void UpdateVisibility();
+  /// Raises a width below the minimum and lays the children out for the size; the
+  /// height is never changed. Does nothing until all children exist.
+  void AdjustSize(int& width, int& height);
+  /// Moves and sizes the reel after adjusting the size.
+  void SetBounds(int left, int top, int width, int height);
+
+  // The operator's actions.
+  /// The up/down turned: the reel takes the position it shows.
+  void UpDownClick(TUDBtnType button);
+  void OnChangeReel();
+  void OnChangeMazeModul();
+  void OnChangeMazeModulSide();
+  void OnChangeOuterRimShift();
+  void OnChangeWiringMazeShift();
+  /// A button released on a letter window, the up/down or the reel's surface: the right
+  /// button switches the view.
+  void LabelOnMouseUp(Qt::MouseButton button);
+  /// A context-menu request on a pin marker or settings box switches the view; no menu
+  /// ever opens.
+  void CBoxContextPopup();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  TBlockPinShape* CreateBlockPinShape(int row);
+  QLabel* CreateCipherView(int row, bool highlighted);
+  TUpDown* CreateUpDownButton();
+  TReelComboBox* CreateCBoxReelName();
+  TReelComboBox* CreateCBoxMazeModulName();
+  TReelComboBox* CreateCBoxMazeModulSide();
+  TReelComboBox* CreateCBoxOuterRimShift();
+  TReelComboBox* CreateCBoxWiringMazeShift();
+  TReelComboBox* CreateLetterBox(const char* name, int items, const char* hint, void (TCipherReelView::*handler)());
+  void WatchRightClicks(QWidget* child);
+  bool FilterMouseButton(QEvent* event);
+  bool FilterContextMenu(QEvent* event);
+  void ToggleView();
+  void RecolourShiftBoxes(TReelComboBox* changed);
+  bool ChildrenExist() const;
+  QPoint ClientOrigin() const;
+
+  TCipherReel& FReel;
+  Markers FBlockPinShapes{};
+  Windows FCipherViews{};
+  TUpDown* FUpDownButton = nullptr;
+  TReelComboBox* FCBoxReelName = nullptr;
+  TReelComboBox* FCBoxMazeModulName = nullptr;
+  TReelComboBox* FCBoxMazeModulSide = nullptr;
+  TReelComboBox* FCBoxOuterRimShift = nullptr;
+  TReelComboBox* FCBoxWiringMazeShift = nullptr;
+  TTileBevel* FBevel = nullptr;
+  TBevelKind FBevelKind = bkNone;
+  QColor FColor;
+  bool FShowSettings = false;
+  TRightClickGate FRightClick;
+};
+
+}  // namespace t406

@@ -1,0 +1,123 @@
+// Construction of a reel's face and of its twenty children.
+#include <QLabel>
+
+#include "BlockPinShape.h"
+#include "CipherReelView.h"
+#include "ReelComboBox.h"
+#include "ReelLook.h"
+
+namespace t406 {
+namespace {
+
+QString RowName(const char* field, int row) { return QStringLiteral("%1[%2]").arg(QLatin1String(field)).arg(row); }
+
+}  // namespace
+
+TCipherReelView::TCipherReelView(TCipherReel& reel, QWidget* parent)
+    : QWidget(parent), FReel(reel), FColor(kReelPositionBackground) {
+  setMinimumWidth(kMinWidth);
+  setFocusPolicy(Qt::NoFocus);
+  for (int r = 0; r < kRows; ++r) FBlockPinShapes[r] = CreateBlockPinShape(r);
+  // Created after the markers, the windows lie above them where the two overlap.
+  for (int r = 0; r < kRows; ++r) FCipherViews[r] = CreateCipherView(r, r == kRows / 2);
+  FUpDownButton = CreateUpDownButton();
+  FCBoxReelName = CreateCBoxReelName();
+  FCBoxMazeModulName = CreateCBoxMazeModulName();
+  FCBoxMazeModulSide = CreateCBoxMazeModulSide();
+  FCBoxOuterRimShift = CreateCBoxOuterRimShift();
+  FCBoxWiringMazeShift = CreateCBoxWiringMazeShift();
+  FBevel = new TTileBevel(this);
+  FBevel->hide();
+  WatchRightClicks(this);
+
+  FReel.SetObserver(this);
+  SetBounds(x(), y(), 60, 250);
+  FShowSettings = false;
+  UpdateVisibility();
+}
+
+TCipherReelView::~TCipherReelView() { FReel.SetObserver(nullptr); }
+
+TBlockPinShape* TCipherReelView::CreateBlockPinShape(int row) {
+  auto* marker = new TBlockPinShape(this);
+  marker->setObjectName(RowName("BlockPinShapes", row));
+  marker->resize(kPinWidth, kPinHeight);
+  WatchRightClicks(marker);
+  return marker;
+}
+
+QLabel* TCipherReelView::CreateCipherView(int row, bool highlighted) {
+  auto* window = new QLabel(this);
+  window->setObjectName(RowName("CipherViews", row));
+  window->setTextFormat(Qt::PlainText);
+  window->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  window->setMargin(0);
+  window->setIndent(0);
+  window->setFont(ReelFont(highlighted));
+  window->setAutoFillBackground(true);
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, highlighted ? kCentreWindowBackground : kWindowBackground);
+  palette.setColor(QPalette::WindowText, kLetterColour);
+  window->setPalette(palette);
+  window->setToolTip(QStringLiteral("Click Right Mouse Button for Rotor Settings"));
+  WatchRightClicks(window);
+  return window;
+}
+
+TUpDown* TCipherReelView::CreateUpDownButton() {
+  auto* upDown = new TUpDown(this);
+  upDown->setObjectName(QStringLiteral("UpDownButton"));
+  upDown->SetRange(-(kContacts - 1), 0);
+  upDown->SetPosition(0);
+  upDown->SetWrap(true);
+  upDown->SetArrowKeys(true);
+  connect(upDown, &TUpDown::Click, this, &TCipherReelView::UpDownClick);
+  WatchRightClicks(upDown);
+  return upDown;
+}
+
+TReelComboBox* TCipherReelView::CreateLetterBox(const char* name, int items, const char* hint,
+                                                void (TCipherReelView::*handler)()) {
+  auto* box = new TReelComboBox(true, {}, items, this);
+  box->setObjectName(QLatin1String(name));
+  box->setFont(ReelFont());
+  box->setMaxVisibleItems(10);
+  box->setToolTip(QLatin1String(hint));
+  // Only the operator's choice raises the handler; a selection by program does not.
+  connect(box, &QComboBox::activated, this, [this, handler] { (this->*handler)(); });
+  WatchRightClicks(box);
+  return box;
+}
+
+TReelComboBox* TCipherReelView::CreateCBoxReelName() {
+  return CreateLetterBox("CBoxReelName", 10, "Rotor Type (A,...,K)", &TCipherReelView::OnChangeReel);
+}
+
+TReelComboBox* TCipherReelView::CreateCBoxMazeModulName() {
+  return CreateLetterBox("CBoxMazeModulName", 10, "Wiring Maze Type (A,...,K)", &TCipherReelView::OnChangeMazeModul);
+}
+
+TReelComboBox* TCipherReelView::CreateCBoxMazeModulSide() {
+  auto* box = new TReelComboBox(false, {QStringLiteral("1"), QStringLiteral("2")}, 2, this);
+  box->setObjectName(QStringLiteral("CBoxMazeModulSide"));
+  box->setFont(ReelFont(true));
+  box->setMaxVisibleItems(2);
+  box->setToolTip(QStringLiteral("Wiring Maze Side (1,2)"));
+  connect(box, &QComboBox::activated, this, &TCipherReelView::OnChangeMazeModulSide);
+  WatchRightClicks(box);
+  return box;
+}
+
+TReelComboBox* TCipherReelView::CreateCBoxOuterRimShift() {
+  return CreateLetterBox("CBoxOuterRimShift", kContacts, "Outer Rim Shift (A,...)",
+                         &TCipherReelView::OnChangeOuterRimShift);
+}
+
+TReelComboBox* TCipherReelView::CreateCBoxWiringMazeShift() {
+  return CreateLetterBox("CBoxWiringMazeShift", kContacts, "Wiring Maze Shift (A,...)",
+                         &TCipherReelView::OnChangeWiringMazeShift);
+}
+
+void TCipherReelView::WatchRightClicks(QWidget* child) { child->installEventFilter(this); }
+
+}  // namespace t406

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace t406 {
+
+/// The frame styles a reel can carry around its face.
+enum TBevelKind { bkNone, bkTile };
+
+/// A two-pixel tile frame (a lowered edge outside a raised one) laid over the whole of
+/// its parent. It is drawn above the parent's children, so whatever reaches into the
+/// frame is covered by it, and lets every mouse event through to what lies below.
+class TTileBevel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 2;
+
+  explicit TTileBevel(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace t406

@@ -1,0 +1,133 @@
+// The reel's face as drawn, in both views. Setting T406_REEL_PICTURES to a folder saves
+// the pictures there to look at.
+#include <QDir>
+#include <QImage>
+
+#include "ReelFace.h"
+
+using namespace t406;
+using namespace t406::test;
+
+namespace {
+
+// The box around the pixels of `image` within `area` (logical pixels) that differ
+// from the colour at the area's bottom-right corner.
+QRect InkBox(const QImage& image, const QRect& area, qreal scale) {
+  const QRect pixels(area.topLeft() * scale, area.size() * scale);
+  const QRgb background = image.pixel(pixels.bottomRight());
+  QRect ink;
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+      if (image.pixel(x, y) != background) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+int CountColour(const QImage& image, const QRect& area, qreal scale, const QColor& colour) {
+  int count = 0;
+  const QRect pixels(area.topLeft() * scale, area.size() * scale);
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) count += image.pixel(x, y) == colour.rgb() ? 1 : 0;
+  }
+  return count;
+}
+
+void Save(const QImage& image, const char* name) {
+  const QString folder = qEnvironmentVariable("T406_REEL_PICTURES");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  const QString file = QStringLiteral("%1/%2@%3x.png").arg(folder, QLatin1String(name)).arg(image.devicePixelRatio());
+  QVERIFY(image.save(file));
+}
+
+}  // namespace
+
+class ReelPictureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void positionView_data();
+  void positionView();
+  void settingsView();
+  void tileBevel();
+};
+
+void ReelPictureTest::positionView_data() {
+  QTest::addColumn<int>("position");
+  QTest::newRow("position 0") << 0;
+  QTest::newRow("position 29") << 29;
+}
+
+void ReelPictureTest::positionView() {
+  QFETCH(int, position);
+  ReelFace face;
+  face.reel.SetIndexReelName(2);
+  face.reel.SetIndexActCipher(position);
+  QVERIFY(QTest::qWaitForWindowExposed(&face.view));
+  const QImage image = face.view.grab().toImage();
+  const qreal scale = image.devicePixelRatio();
+  QCOMPARE(image.size(), QSize(54, 170) * scale);
+  Save(image, position == 0 ? "reel-position-0" : "reel-position-29");
+
+  for (int row = 0; row < TCipherReelView::kRows; ++row) {
+    const QRect window = face.view.CipherViews()[row]->geometry();
+    const QRect ink = InkBox(image, window, scale);
+    QVERIFY2(!ink.isEmpty(), qPrintable(QStringLiteral("row %1 shows no letter").arg(row)));
+    // The letter stands at the window's top-left corner and is whole.
+    QVERIFY(ink.left() < window.left() * scale + 4 * scale);
+    QVERIFY(ink.right() < window.left() * scale + 16 * scale);
+    QVERIFY(ink.top() >= window.top() * scale);
+    QVERIFY(ink.bottom() < window.bottom() * scale);
+  }
+  const QColor centre = image.pixelColor(QPoint(20, 3 * 24 + 22) * scale);
+  QCOMPARE(centre, QColor(0xDC, 0xDC, 0xDC));
+  QCOMPARE(image.pixelColor(QPoint(20, 22) * scale), QColor(0xC5, 0xC3, 0xC3));
+  QCOMPARE(image.pixelColor(QPoint(37, 100) * scale), QColor(0xA7, 0xA5, 0xA5));
+  // The type letter В stands in row 1 at position 0 and in row 2 at position 29.
+  const int redRow = position == 0 ? 1 : 2;
+  QVERIFY(CountColour(image, face.view.CipherViews()[redRow]->geometry(), scale, Qt::red) > 10);
+  QCOMPARE(CountColour(image, face.view.CipherViews()[3]->geometry(), scale, Qt::red), 0);
+  for (int row = 0; row < TCipherReelView::kRows; ++row) {
+    const QRect marker = face.view.BlockPinShapes()[row]->geometry().adjusted(3, 3, -3, -3);
+    const int fill = CountColour(image, marker, scale, QColor(0xBB, 0xB9, 0xB9));
+    QCOMPARE(fill > 0, face.MarkerShown(row));
+  }
+}
+
+void ReelPictureTest::settingsView() {
+  ReelFace face;
+  face.reel.SetIndexReelName(3);
+  face.reel.SetWiringMazeModulSide(2);
+  face.reel.SetOuterRimShift(29);
+  QTest::mouseClick(&face.view, Qt::RightButton);
+  QVERIFY(QTest::qWaitForWindowExposed(&face.view));
+  const QImage image = face.view.grab().toImage();
+  const qreal scale = image.devicePixelRatio();
+  Save(image, "reel-settings");
+
+  QCOMPARE(image.pixelColor(QPoint(50, 100) * scale), QColor(0x6B, 0x69, 0x69));
+  for (const TReelComboBox* box : face.view.SettingsBoxes()) {
+    const QRect geometry = box->geometry();
+    QVERIFY2(QRect(0, 0, 54, 170).contains(geometry), qPrintable(box->objectName()));
+    const QRect face = geometry.adjusted(3, 3, -20, -3);
+    QVERIFY2(!InkBox(image, face, scale).isEmpty(), qPrintable(box->objectName()));
+  }
+}
+
+void ReelPictureTest::tileBevel() {
+  ReelFace face;
+  face.view.SetBevelKind(bkTile);
+  QVERIFY(QTest::qWaitForWindowExposed(&face.view));
+  const QImage image = face.view.grab().toImage();
+  const qreal scale = image.devicePixelRatio();
+  Save(image, "reel-tile");
+  QCOMPARE(image.pixelColor(QPoint(0, 80) * scale), QColor(0x80, 0x80, 0x80));
+  QCOMPARE(image.pixelColor(QPoint(1, 80) * scale), QColor(0xFF, 0xFF, 0xFF));
+  QCOMPARE(image.pixelColor(QPoint(53, 80) * scale), QColor(0xFF, 0xFF, 0xFF));
+  QCOMPARE(image.pixelColor(QPoint(52, 80) * scale), QColor(0x80, 0x80, 0x80));
+  QCOMPARE(image.pixelColor(QPoint(20, 2 + 3 * 24 + 22) * scale), QColor(0xDC, 0xDC, 0xDC));
+}
+
+QTEST_MAIN(ReelPictureTest)
+#include "ReelPictureTest.moc"
