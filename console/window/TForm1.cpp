@@ -8,6 +8,8 @@
 #include <QWindow>
 
 #include "FormLayout.h"
+#include "KeyPreview.h"
+#include "KeyboardPanel.h"
 #include "MessageBoxes.h"
 #include "SocketLink.h"
 #include "TCounterLabel.h"
@@ -29,12 +31,16 @@ TForm1::TForm1(std::optional<VersionRecord> version, QWidget* parent) : QWidget(
 
 // The reels and the sockets refer to the machine and the link: they go before the
 // members they use.
-TForm1::~TForm1() { delete PageControl1; }
+TForm1::~TForm1() {
+  delete KeyPreview;
+  delete PageControl1;
+}
 
 void TForm1::FormCreate(QObject*) {
   Machine.ApplyStartSettings();
   Printer.SetFigureShift(false);
   UpdateModeIndex();
+  UpdateKeyEnabling();
   ResetCounters();
   setWindowTitle(VersionCaption(Version));
 }
@@ -46,9 +52,12 @@ void TForm1::btnInit10AClick(QObject*) {
   Memo1->Clear();
 }
 
-void TForm1::rgDeCodeModeClick(QObject*) {}
+void TForm1::rgDeCodeModeClick(QObject*) { UpdateKeyEnabling(); }
 
-void TForm1::rgMode30_10Click(QObject*) { UpdateModeIndex(); }
+void TForm1::rgMode30_10Click(QObject*) {
+  UpdateKeyEnabling();
+  UpdateModeIndex();
+}
 
 void TForm1::rgSpecialModeClick(QObject*) { UpdateModeIndex(); }
 
@@ -58,10 +67,27 @@ void TForm1::lblCountMouseDown(QObject*, Qt::MouseButton) { ResetCounters(); }
 
 void TForm1::lblCount5MouseDown(QObject*, Qt::MouseButton) { ResetCounters(); }
 
-void TForm1::BitBtn12Click(int keyIndex) {
+void TForm1::BitBtn12Click(TMySpeedButton* sender) {
+  // The key index is the low half of the Tag, read as a signed 16-bit number.
+  Keystroke(static_cast<std::int16_t>(sender->GetTag() & 0xFFFF));
+}
+
+void TForm1::Keystroke(int keyIndex) {
   const int deCodeMode = rgDeCodeMode->ItemIndex();
   Machine.BitBtn12Click(keyIndex, deCodeMode, [&](std::int16_t value) { Print(value, deCodeMode); });
 }
+
+TMySpeedButton* TForm1::FindKeyCap(std::uint16_t key) const { return KeyboardPanel->FindKeyCap(key); }
+
+void TForm1::FormKeyDown(QObject*, std::uint16_t& key, Qt::KeyboardModifiers) { KeyboardPanel->FormKeyDown(key); }
+
+void TForm1::FormKeyUp(QObject*, std::uint16_t& key, Qt::KeyboardModifiers) { KeyboardPanel->FormKeyUp(key); }
+
+void TForm1::UpdateKeyEnabling() {
+  KeyboardPanel->UpdateKeyEnabling(rgDeCodeMode->ItemIndex(), rgMode30_10->ItemIndex());
+}
+
+void TForm1::ApplyKeyEnableRow(int row) { KeyboardPanel->ApplyKeyEnableRow(row); }
 
 void TForm1::Button1Click(QObject*) { SocketLink->Button1Click(edDestAddr->text()); }
 

@@ -20,6 +20,9 @@ namespace t406 {
 class TCipherReelView;
 class TCounterLabel;
 class TFilledShape;
+class TKeyPreview;
+class TKeyboardPanel;
+class TMySpeedButton;
 class TRadioGroup;
 class TSocketLink;
 class TTapeView;
@@ -49,8 +52,20 @@ class TForm1 : public QWidget {
   void Shape1MouseDown(QObject* sender, Qt::MouseButton button);
   void lblCountMouseDown(QObject* sender, Qt::MouseButton button);
   void lblCount5MouseDown(QObject* sender, Qt::MouseButton button);
+  /// The click of every key cap: one keystroke of the cap's key index.
+  void BitBtn12Click(TMySpeedButton* sender);
   /// One keystroke of key index 0..30: print, then step, as the cycle reads.
-  void BitBtn12Click(int keyIndex);
+  void Keystroke(int keyIndex);
+  /// The cap that a virtual-key code strikes, or null.
+  TMySpeedButton* FindKeyCap(std::uint16_t key) const;
+  /// A PC key went down (key preview): its cap goes down; the key goes on as it was.
+  void FormKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift);
+  /// A PC key came up: its cap comes up and strikes.
+  void FormKeyUp(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift);
+  /// Makes live the caps of the enable row for Ciphering Mode and Character Mode.
+  void UpdateKeyEnabling();
+  /// Sets every cap's EnablePress from enable row 0..3.
+  void ApplyKeyEnableRow(int row);
   void Button1Click(QObject* sender);
   void Button2Click(QObject* sender);
   void Button4Click(QObject* sender);
@@ -97,6 +112,8 @@ class TForm1 : public QWidget {
   QLineEdit* edChar = nullptr;
   QPushButton* Button4 = nullptr;
   TSocketLink* SocketLink = nullptr;
+  TKeyboardPanel* KeyboardPanel = nullptr;
+  TKeyPreview* KeyPreview = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -108,6 +125,7 @@ class TForm1 : public QWidget {
   void CreateReels();
   void CreateSelectors();
   void CreateTapeAndCounters();
+  void CreateKeyboard();
   void CreateLinkPage();
   void ConnectHandlers();
   void ConnectLink();

@@ -2,6 +2,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "KeyPreview.h"
+#include "KeyboardPanel.h"
 #include "SocketLink.h"
 #include "TCounterLabel.h"
 #include "TFilledShape.h"
@@ -15,6 +17,12 @@ void TForm1::ConnectHandlers() {
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (index != 0) PageControl1->setCurrentIndex(0);
   });
+  connect(KeyboardPanel, &TKeyboardPanel::CapClicked, this,
+          [this](TMySpeedButton* cap) { Guarded([&] { BitBtn12Click(cap); }); });
+  KeyPreview = new TKeyPreview(
+      this, {[this](std::uint16_t key) { Guarded([&] { FormKeyDown(this, key, Qt::NoModifier); }); },
+             [this](std::uint16_t key) { Guarded([&] { FormKeyUp(this, key, Qt::NoModifier); }); },
+             [this] { Guarded([this] { KeyboardPanel->ReleaseHeldCaps(); }); }});
   connect(btnInit10A, &QPushButton::clicked, this, [this] { Guarded([this] { btnInit10AClick(btnInit10A); }); });
   connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(Button5); }); });
   connect(rgDeCodeMode, &TRadioGroup::itemChosen, this,
@@ -36,6 +44,9 @@ void TForm1::ConnectLink() {
   connect(Button4, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(Button4); }); });
   connect(SocketLink, &TSocketLink::messageRequested, this,
           [this](const QString& text) { Guarded([&] { ShowMessage(text); }); });
+  // The link's "2" is a direct click on sbtn_2: it strikes even while the cap is dead.
+  connect(SocketLink, &TSocketLink::sbtn2ClickRequested, this,
+          [this] { Guarded([this] { KeyboardPanel->CapByName(QStringLiteral("sbtn_2"))->click(); }); });
   connect(SocketLink, &TSocketLink::errorRaised, this, [this](const QString& message) { ShowErrorBox(message); });
 }
 

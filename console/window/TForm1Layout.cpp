@@ -9,6 +9,7 @@
 
 #include "CipherReelView.h"
 #include "FormLayout.h"
+#include "KeyboardPanel.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "SocketLink.h"
@@ -101,6 +102,12 @@ void TForm1::CreateMainPage() {
   Button5 = MakeButton(layout::kButton5, TabSheet3);
   Button5->hide();
   CreateTapeAndCounters();
+  CreateKeyboard();
+}
+
+void TForm1::CreateKeyboard() {
+  KeyboardPanel = new TKeyboardPanel(TabSheet3);
+  KeyboardPanel->setObjectName(QStringLiteral("KeyboardPanel"));
 }
 
 void TForm1::CreateReels() {

@@ -1,5 +1,6 @@
 // Form1 at work: the start state, keystrokes, the selectors' handlers, the rotor phase
 // reset, the counter resets and the error box.
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "Form1Fixture.h"
 #include "TCounterLabel.h"
 #include "TFilledShape.h"
+#include "SocketLink.h"
 #include "TapeView.h"
 
 using t406::TForm1;
@@ -35,6 +37,74 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QCOMPARE(Form->Machine.GetModeIndex(), 0);
     QCOMPARE(Form->windowTitle(), QStringLiteral("Tolvan T406-8B        version: 1.0.6"));
     QVERIFY(Boxes.empty());
+    // Every cap is live, sbtn_2 (stored dead) and the space bar included.
+    QCOMPARE(Form->KeyboardPanel->Caps().size(), std::size_t{31});
+    for (t406::TMySpeedButton* cap : Form->KeyboardPanel->Caps()) QVERIFY2(cap->GetEnablePress(), qPrintable(cap->objectName()));
+  }
+
+  void keyEnabling_data() {
+    QTest::addColumn<int>("deCodeMode");
+    QTest::addColumn<int>("mode30_10");
+    QTest::addColumn<int>("specialMode");
+    QTest::addColumn<QString>("live");
+    const QString all = QString::fromLatin1(t406::LetterPrintTable.data(), 31);
+    QTest::newRow("plain text, 30 letters") << 0 << 0 << 0 << all;
+    QTest::newRow("plain text, 10 numerals") << 0 << 1 << 0 << all;
+    QTest::newRow("encipher, 30 letters") << 2 << 0 << 0 << QString(all).remove(QLatin1Char('2'));
+    QTest::newRow("encipher, 30 letters, LAT") << 2 << 0 << 1 << QString(all).remove(QLatin1Char('2'));
+    QTest::newRow("decipher, 30 letters") << 1 << 0 << 0 << QString(all).remove(QLatin1Char(' '));
+    QTest::newRow("decipher, 10 numerals") << 1 << 1 << 0 << QStringLiteral("FAUZGHNEQI");
+    QTest::newRow("encipher, 10 numerals, LAT") << 2 << 1 << 1 << QStringLiteral("FAUZGHNEQI");
+  }
+  // The selectors' handlers make live exactly the caps of the enable row in force.
+  void keyEnabling() {
+    QFETCH(int, deCodeMode);
+    QFETCH(int, mode30_10);
+    QFETCH(int, specialMode);
+    QFETCH(QString, live);
+    Choose(Form->rgMode30_10, mode30_10);
+    Choose(Form->rgDeCodeMode, deCodeMode);
+    Choose(Form->rgSpecialMode, specialMode);
+    for (const char letter : t406::LetterPrintTable) {
+      if (letter == 0) break;
+      QCOMPARE(Cap(letter)->GetEnablePress(), live.contains(QLatin1Char(letter)));
+    }
+  }
+
+  // A PC key reaches its cap through the window's key preview and strikes at its release.
+  void pcKeyStrikesItsCap() {
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_H);
+    QTest::keyClick(Form.get(), Qt::Key_Q);
+    Choose(Form->rgDeCodeMode, 2);
+    QTest::keyClick(Form.get(), Qt::Key_Q);  // sbtn_2 is dead in Encipher
+    QTest::keyClick(Form.get(), Qt::Key_H);
+    QCOMPARE(Form->Memo1->Text(), QStringLiteral("H2J"));
+  }
+
+  // Clicking a cap leaves the focus where it was.
+  void capsTakeNoFocus() {
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Form->btnInit10A->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(Cap('H'), Qt::LeftButton);
+    QCOMPARE(Form->Memo1->Text(), QStringLiteral("H"));
+    QCOMPARE(QApplication::focusWidget(), Form->btnInit10A);
+    for (t406::TMySpeedButton* cap : Form->KeyboardPanel->Caps()) QCOMPARE(cap->focusPolicy(), Qt::NoFocus);
+  }
+
+  // The link's "2" clicks sbtn_2 directly: it strikes even where the cap is dead.
+  void linkStrikesSbtn2EvenWhenDead() {
+    Choose(Form->rgDeCodeMode, 2);
+    QVERIFY(!Cap('2')->GetEnablePress());
+    const std::array<int, 10> before = Form->Machine.Positions();
+    emit Form->SocketLink->sbtn2ClickRequested();
+    QCOMPARE(Form->Memo1->Text().size(), 1);
+    QCOMPARE(Form->lblCount5->text(), QStringLiteral("1"));
+    QVERIFY(Form->Machine.Positions() != before);
   }
 
   // Every reel has the start settings, at position 0, and its view shows them.

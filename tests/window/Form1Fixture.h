@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "MessageBoxes.h"
+#include "KeyboardPanel.h"
 #include "PrintTables.h"
 #include "TForm1.h"
 #include "TRadioGroup.h"
@@ -37,9 +38,12 @@ class Form1Fixture {
     return static_cast<int>(letters.find(letter));
   }
 
-  /// Strikes the keys named by their letters, one keystroke each.
+  /// The key cap that prints `letter` in letter print.
+  t406::TMySpeedButton* Cap(char letter) const { return Form->KeyboardPanel->CapByTag(KeyOf(letter)); }
+
+  /// Strikes the caps named by their letters, one click each.
   void Type(std::string_view letters) {
-    for (const char letter : letters) Form->BitBtn12Click(KeyOf(letter));
+    for (const char letter : letters) Cap(letter)->click();
   }
 
   std::unique_ptr<t406::TForm1> Form;

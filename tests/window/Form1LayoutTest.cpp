@@ -51,6 +51,17 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
     QTest::newRow("Shape1") << "TabSheet3" << QRect(72, 600, 33, 51);
     QTest::newRow("lblCount") << "TabSheet3" << QRect(16, 608, 57, 36);
     QTest::newRow("lblCount5") << "TabSheet3" << QRect(79, 608, 19, 36);
+    const char* rows[3][11] = {
+        {"sbtn_2", "sbtn_W", "sbtn_E", "sbtn_R", "sbtn_T", "sbtn_Z", "sbtn_U", "sbtn_I", "sbtn_O", "sbtn_P", "sbtn_Q"},
+        {"sbtn_7", "sbtn_S", "sbtn_D", "sbtn_F", "sbtn_G", "sbtn_H", "sbtn_J", "sbtn_K", "sbtn_L", "sbtn_5"},
+        {"sbtn_Y", "sbtn_X", "sbtn_C", "sbtn_V", "sbtn_B", "sbtn_N", "sbtn_M", "sbtn_A", "sbtn_8"}};
+    const int rowLeft[3] = {15, 47, 80};
+    for (int row = 0; row < 3; ++row) {
+      for (int n = 0; n < 11 && rows[row][n] != nullptr; ++n) {
+        QTest::newRow(rows[row][n]) << "TabSheet3" << QRect(rowLeft[row] + 65 * n, 432 + 56 * row, 45, 45);
+      }
+    }
+    QTest::newRow("sbtn_space") << "TabSheet3" << QRect(224, 600, 281, 45);
     QTest::newRow("edDestAddr") << "TabSheet1" << QRect(32, 24, 321, 21);
     QTest::newRow("Button1") << "TabSheet1" << QRect(392, 24, 105, 25);
     QTest::newRow("Button2") << "TabSheet1" << QRect(400, 96, 113, 41);
