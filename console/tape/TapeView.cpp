@@ -100,9 +100,9 @@ QString TTapeView::LineText(qsizetype line) const {
 
 qsizetype TTapeView::OffsetAt(QPoint viewportPoint) const {
   if (layout_.LineCount() == 0) return 0;
-  const int y = viewportPoint.y() + verticalScrollBar()->value() - kPadding;
-  if (y < 0) return 0;
-  const qsizetype line = y / layout_.LineHeight();
+  const int y = viewportPoint.y() - kPadding;
+  const qsizetype line = verticalScrollBar()->value() + (y < 0 ? -1 : y / layout_.LineHeight());
+  if (line < 0) return 0;
   if (line >= layout_.LineCount()) return text_.size();
   return layout_.OffsetAtX(text_, line, viewportPoint.x() - kPadding);
 }
@@ -117,13 +117,12 @@ QRect TTapeView::CharacterRect(qsizetype offset) const {
 }
 
 void TTapeView::EnsureVisible(qsizetype offset) {
-  const int lineHeight = layout_.LineHeight();
-  const int top = kPadding + static_cast<int>(layout_.LineOf(offset)) * lineHeight;
+  const int line = static_cast<int>(layout_.LineOf(offset));
   QScrollBar* bar = verticalScrollBar();
-  if (top - kPadding < bar->value()) {
-    bar->setValue(top - kPadding);
-  } else if (top + lineHeight + kPadding > bar->value() + viewport()->height()) {
-    bar->setValue(top + lineHeight + kPadding - viewport()->height());
+  if (line < bar->value()) {
+    bar->setValue(line);
+  } else if (line >= bar->value() + WholeLinesInView()) {
+    bar->setValue(line - WholeLinesInView() + 1);
   }
 }
 
@@ -141,10 +140,11 @@ void TTapeView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setFont(font());
   const int lineHeight = layout_.LineHeight();
-  const int scrolled = verticalScrollBar()->value() - kPadding;
+  const int topLine = verticalScrollBar()->value();
   const QRect area = event->rect();
-  const qsizetype first = std::max(0, (area.top() + scrolled) / lineHeight);
-  const qsizetype last = std::min<qsizetype>(layout_.LineCount() - 1, (area.bottom() + scrolled) / lineHeight);
+  const qsizetype first = topLine + std::max(0, (area.top() - kPadding) / lineHeight);
+  const qsizetype last =
+      std::min<qsizetype>(layout_.LineCount() - 1, topLine + std::max(0, area.bottom() - kPadding) / lineHeight);
   for (qsizetype line = first; line <= last; ++line) PaintLine(painter, line);
 }
 
@@ -236,7 +236,11 @@ void TTapeView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 int TTapeView::LineTop(qsizetype line) const {
-  return kPadding + static_cast<int>(line) * layout_.LineHeight() - verticalScrollBar()->value();
+  return kPadding + static_cast<int>(line - verticalScrollBar()->value()) * layout_.LineHeight();
+}
+
+int TTapeView::WholeLinesInView() const {
+  return std::max(1, (viewport()->height() - 2 * kPadding) / layout_.LineHeight());
 }
 
 void TTapeView::Relayout() {
@@ -248,12 +252,11 @@ void TTapeView::Relayout() {
 }
 
 void TTapeView::UpdateScrollRange() {
-  const int lineHeight = layout_.LineHeight();
-  const int content = static_cast<int>(layout_.LineCount()) * lineHeight + 2 * kPadding;
+  // The bar counts lines, so the top line always shows whole, as on a memo.
   QScrollBar* bar = verticalScrollBar();
-  bar->setSingleStep(lineHeight);
-  bar->setPageStep(viewport()->height());
-  bar->setRange(0, std::max(0, content - viewport()->height()));
+  bar->setSingleStep(1);
+  bar->setPageStep(WholeLinesInView());
+  bar->setRange(0, std::max(0, static_cast<int>(layout_.LineCount()) - WholeLinesInView()));
 }
 
 void TTapeView::ScrollToEnd() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }

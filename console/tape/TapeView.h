@@ -73,6 +73,7 @@ class TTapeView : public QAbstractScrollArea {
 
  private:
   int LineTop(qsizetype line) const;
+  int WholeLinesInView() const;
   void PaintLine(QPainter& painter, qsizetype line) const;
   void Relayout();
   void UpdateScrollRange();

@@ -4,6 +4,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "TapeTestSupport.h"
@@ -43,6 +45,7 @@ class TapeInteractionTest : public QObject {
 
   void dragSelects_data();
   void dragSelects();
+  void dragPastTheTopScrollsUp();
   void doubleClickSelectsGroup();
   void rightButtonKeepsSelection();
   void menuOffersCopyThenSelectAll();
@@ -82,13 +85,30 @@ void TapeInteractionTest::dragSelects() {
   QFETCH(int, to);
   QFETCH(QString, selected);
   QWidget* area = View().viewport();
+  QSignalSpy changes(&View(), &TTapeView::SelectionChanged);
   SendMouse(area, QEvent::MouseButtonPress, LeftEdgeOf(View(), from), Qt::LeftButton, Qt::LeftButton);
   SendMouse(area, QEvent::MouseMove, LeftEdgeOf(View(), (from + to) / 2), Qt::NoButton, Qt::LeftButton);
   SendMouse(area, QEvent::MouseMove, LeftEdgeOf(View(), to), Qt::NoButton, Qt::LeftButton);
   SendMouse(area, QEvent::MouseButtonRelease, LeftEdgeOf(View(), to), Qt::LeftButton, Qt::NoButton);
   QCOMPARE(View().SelectedText(), selected);
+  QVERIFY(!changes.isEmpty());
   QCOMPARE(View().Text(), QStringLiteral("ABCDE FGHIJ KLMNO"));
   QCOMPARE(QGuiApplication::clipboard()->text(), kSentinel);
+}
+
+void TapeInteractionTest::dragPastTheTopScrollsUp() {
+  for (int n = 0; n < 60; ++n) View().AppendBytes(" ABCDE");
+  QScrollBar* bar = View().verticalScrollBar();
+  const int scrolled = bar->value();
+  QVERIFY(scrolled > 0);
+  const qsizetype topLineStart = View().Layout().LineStart(scrolled);
+  QWidget* area = View().viewport();
+  SendMouse(area, QEvent::MouseButtonPress, LeftEdgeOf(View(), topLineStart + 2), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(area, QEvent::MouseMove, QPoint(LeftEdgeOf(View(), topLineStart + 2).x(), -5), Qt::NoButton,
+            Qt::LeftButton);
+  QCOMPARE(bar->value(), scrolled - 1);
+  QCOMPARE(View().SelectionEnd(), topLineStart + 2);
+  QCOMPARE(View().Layout().LineOf(View().SelectionStart()), scrolled - 1);
 }
 
 void TapeInteractionTest::doubleClickSelectsGroup() {

@@ -139,6 +139,7 @@ void TapeViewTest::clearEmptiesTape() {
 void TapeViewTest::scrollsToTheEndOnAppend() {
   TTapeView& view = fixture_.View();
   QScrollBar* bar = view.verticalScrollBar();
+  const int firstLineTop = view.CharacterRect(0).top();
   for (int n = 0; n < 120; ++n) {
     view.AppendBytes("ABCDE ");
     QCOMPARE(bar->value(), bar->maximum());
@@ -148,6 +149,8 @@ void TapeViewTest::scrollsToTheEndOnAppend() {
   bar->setValue(0);
   view.AppendBytes("Q");
   QCOMPARE(bar->value(), bar->maximum());
+  // The bar counts lines, so the top line in view shows whole, where the first line was.
+  QCOMPARE(view.CharacterRect(view.Layout().LineStart(bar->value())).top(), firstLineTop);
   const QRect newest = view.CharacterRect(view.Text().size() - 1);
   QVERIFY2(view.viewport()->rect().contains(newest), "the newest character is out of view");
 }
