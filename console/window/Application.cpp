@@ -5,10 +5,14 @@
 
 #include "ErrorGuard.h"
 #include "MessageBoxes.h"
+#include "WindowIcon.h"
 
 namespace t406 {
 
-void SetApplicationTitle() { QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle)); }
+void SetApplicationTitle() {
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  QApplication::setWindowIcon(WindowIcon());
+}
 
 int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createWindow) {
   int exitCode = 1;

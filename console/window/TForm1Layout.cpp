@@ -18,6 +18,7 @@
 #include "TForm1.h"
 #include "TRadioGroup.h"
 #include "TapeView.h"
+#include "WindowIcon.h"
 
 namespace t406 {
 namespace {
@@ -62,6 +63,7 @@ TCounterLabel* MakeCounter(const layout::CaptionedControl& control, QWidget* par
 void TForm1::CreateControls() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
+  setWindowIcon(WindowIcon());
   setFont(SansPixels(11));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));

@@ -51,7 +51,7 @@ void PaintDiscIcon(QPainter& painter, const QRectF& square) {
   const QPointF centre = square.center();
   // Below 1 pixel a rim or centre would vanish into the antialiasing.
   const double rim = qMax(1.0, kRimWidth * side);
-  const double centreRadius = qMax(1.0, kCentreRadius * side);
+  const double centreRadius = qMax(1.5, kCentreRadius * side);
   const double radius = qMin(kDiscRadius * side, side / 2.0 - rim / 2.0);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

@@ -185,6 +185,13 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
     QVERIFY(!Form->TabSheet1->isVisible());
   }
 
+  void windowIconIsTheDisc() {
+    const QImage icon = Form->windowIcon().pixmap(QSize(32, 32)).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QVERIFY(qGray(icon.pixel(16, 16)) < qGray(icon.pixel(24, 16)));
+  }
+
   void fonts_data() {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
