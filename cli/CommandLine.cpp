@@ -57,58 +57,86 @@ constexpr const char* kDescription =
     "mode a digit names the light-cyan cap that carries it. In decipher mode blanks are\n"
     "ignored, so a grouped message can be pasted as printed.";
 
+constexpr const char* kFooter =
+    "Examples:\n"
+    "  t406-cli HELLO WORLD                          prints JNKZX E8L5U A\n"
+    "  t406-cli --mode decipher JNKZX E8L5U A        prints HELLO WORLD\n"
+    "  echo 5834976201 | t406-cli --chars numerals --print numbers --json\n"
+    "Bad input is reported on one line of standard error with exit code 2.";
+
+/// The tool's options, bound to the values they read.
+class CommandLine {
+ public:
+  CommandLine() : App(kDescription, "t406-cli") {
+    App.set_version_flag("--version", "t406-cli " T406_VERSION);
+    App.footer(kFooter);
+    for (WordOption& option : Words) AddWordOption(App, option);
+    App.add_option("--reel", ReelValues,
+                   "Settings of reel N (1..10): TYPE and MAZE 0..9, SIDE 1|2, RIM and SHIFT 0..29; "
+                   "TYPE, MAZE, RIM and SHIFT also as reel letters. Repeatable; the last one for a reel holds")
+        ->type_name("N:TYPE,MAZE,SIDE,RIM,SHIFT")
+        ->allow_extra_args(false);
+    PositionOption = App.add_option("--pos", Positions,
+                                    "Start positions of reels 1..10: ten comma-separated numbers 0..29 "
+                                    "or a word of ten reel letters")
+                         ->type_name("P");
+    App.add_flag("--skip-dead", Settings.skipDead, "Skip keys that are dead in the modes and count them on standard error");
+    App.add_flag("--digits", Settings.digits, "Also show the letter tape with the light-cyan caps read as their digits");
+    App.add_flag("--json", Settings.json, "Print one JSON object with the tape, counters, positions and settings");
+    App.add_flag("--trace", Settings.trace, "Print one JSON line per keystroke with the signal's road and the stepping");
+    KeyOption = App.add_option("KEYS", Keys, "Keys to strike, joined by single spaces");
+  }
+
+  /// Parses the arguments; false when --help or --version has been answered.
+  bool Parse(int argc, const char* const* argv) {
+    try {
+      App.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+      if (error.get_exit_code() != 0) throw UsageError(OneLine(error.what()));
+      App.exit(error);
+      return false;
+    }
+    return true;
+  }
+
+  /// The run's settings from the parsed values.
+  RunSettings Result() {
+    for (WordOption& option : Words) *option.index = WordIndex(option.words, option.value);
+    Settings.series = SeriesOfWord(Series);
+    for (const std::string& value : ReelValues) {
+      const ReelOption reel = ParseReelOption(value);
+      Settings.reels[reel.reel - 1] = reel.setting;
+    }
+    if (PositionOption->count() > 0) Settings.positions = ParsePositions(Positions);
+    if (KeyOption->count() > 0) Settings.keyText = Joined(Keys);
+    return Settings;
+  }
+
+ private:
+  RunSettings Settings;
+  int Series = 0;
+  std::array<WordOption, 6> Words = {
+      WordOption{"--mode", kModeWords, "encipher", &Settings.deCodeMode, "Ciphering mode"},
+      WordOption{"--chars", kCharsWords, "letters", &Settings.mode30_10, "Character mode: 30 letters or 10 numerals"},
+      WordOption{"--special", kSpecialWords, "rus", &Settings.specialMode, "Special mode: RUS (30 ch) or LAT (26 ch)"},
+      WordOption{"--print", kPrintWords, "letters", &Settings.printingMode, "Printing mode"},
+      WordOption{"--groups", kGroupsWords, "on", &Settings.groups5Mode, "5-character groups when enciphering"},
+      WordOption{"--series", kSeriesWords, "6k", &Series, "Reel series of all ten reels"},
+  };
+  std::vector<std::string> ReelValues;
+  std::string Positions;
+  std::vector<std::string> Keys;
+  CLI::App App;
+  CLI::Option* PositionOption = nullptr;
+  CLI::Option* KeyOption = nullptr;
+};
+
 }  // namespace
 
 std::optional<RunSettings> ParseCommandLine(int argc, const char* const* argv) {
-  RunSettings settings;
-  int series = 0;
-  CLI::App app(kDescription, "t406-cli");
-  app.set_version_flag("--version", "t406-cli " T406_VERSION);
-  std::array options = {
-      WordOption{"--mode", kModeWords, "encipher", &settings.deCodeMode, "Ciphering mode"},
-      WordOption{"--chars", kCharsWords, "letters", &settings.mode30_10, "Character mode: 30 letters or 10 numerals"},
-      WordOption{"--special", kSpecialWords, "rus", &settings.specialMode, "Special mode: RUS (30 ch) or LAT (26 ch)"},
-      WordOption{"--print", kPrintWords, "letters", &settings.printingMode, "Printing mode"},
-      WordOption{"--groups", kGroupsWords, "on", &settings.groups5Mode, "5-character groups when enciphering"},
-      WordOption{"--series", kSeriesWords, "6k", &series, "Reel series of all ten reels"},
-  };
-  for (WordOption& option : options) AddWordOption(app, option);
-  std::vector<std::string> reelValues;
-  app.add_option("--reel", reelValues,
-                 "Settings of reel N (1..10): TYPE and MAZE 0..9, SIDE 1|2, RIM and SHIFT 0..29; "
-                 "TYPE, MAZE, RIM and SHIFT also as reel letters. Repeatable; the last one for a reel holds")
-      ->type_name("N:TYPE,MAZE,SIDE,RIM,SHIFT")
-      ->allow_extra_args(false);
-  std::string positions;
-  CLI::Option* positionOption = app.add_option("--pos", positions, "Start positions of reels 1..10: ten comma-separated numbers 0..29 "
-                                     "or a word of ten reel letters")
-      ->type_name("P");
-  app.add_flag("--skip-dead", settings.skipDead, "Skip keys that are dead in the modes and count them on standard error");
-  app.add_flag("--digits", settings.digits, "Also show the letter tape with the light-cyan caps read as their digits");
-  app.add_flag("--json", settings.json, "Print one JSON object with the tape, counters, positions and settings");
-  app.add_flag("--trace", settings.trace, "Print one JSON line per keystroke with the signal's road and the stepping");
-  std::vector<std::string> keys;
-  CLI::Option* keyOption = app.add_option("KEYS", keys, "Keys to strike, joined by single spaces");
-
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == 0) {
-      app.exit(error);
-      return std::nullopt;
-    }
-    throw UsageError(OneLine(error.what()));
-  }
-
-  for (WordOption& option : options) *option.index = WordIndex(option.words, option.value);
-  settings.series = SeriesOfWord(series);
-  for (const std::string& value : reelValues) {
-    const ReelOption reel = ParseReelOption(value);
-    settings.reels[reel.reel - 1] = reel.setting;
-  }
-  if (positionOption->count() > 0) settings.positions = ParsePositions(positions);
-  if (keyOption->count() > 0) settings.keyText = Joined(keys);
-  return settings;
+  CommandLine commandLine;
+  if (!commandLine.Parse(argc, argv)) return std::nullopt;
+  return commandLine.Result();
 }
 
 }  // namespace t406
