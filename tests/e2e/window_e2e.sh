@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# The real window on a real X display, driven as an operator drives it: mouse clicks on
+# the selectors and the reset button, typing on PC keys under the US, Russian and Czech
+# layouts, the tape read back through its own context menu and the clipboard, a held
+# key, and a reel's two faces. Screenshots of each step go to the output folder.
+# Usage: window_e2e.sh PROGRAM GEOMETRY_TOOL CLOSE_TOOL OUTPUT_FOLDER
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+
+(($# == 4)) || e2e_fail "usage: $0 PROGRAM GEOMETRY_TOOL CLOSE_TOOL OUTPUT_FOLDER"
+program=$1
+geometry_tool=$2
+close_tool=$3
+out=$4
+mkdir -p "$out"
+rm -f "$out"/e2e-*.png
+
+readonly TITLE="Tolvan T406-8B        version: 1.0.6"
+
+# The PC keys of HELLO WORLD and of its cipher JNKZX E8L5U A (the keys J N K Y X E . L ;
+# U , lie over those caps), as keysym:keycode for each layout. The key codes are the
+# same in every layout: the caps follow the key positions, not the labels (under cz the
+# key labelled Z is the one labelled Y under us).
+declare -A PLAIN_KEYS=(
+  [us]="h:43 e:26 l:46 l:46 o:32 space:65 w:25 o:32 r:27 l:46 d:40"
+  [ru]="Cyrillic_er:43 Cyrillic_u:26 Cyrillic_de:46 Cyrillic_de:46 Cyrillic_shcha:32 space:65 Cyrillic_tse:25 Cyrillic_shcha:32 Cyrillic_ka:27 Cyrillic_de:46 Cyrillic_ve:40"
+  [cz]="h:43 e:26 l:46 l:46 o:32 space:65 w:25 o:32 r:27 l:46 d:40"
+)
+declare -A CIPHER_KEYS=(
+  [us]="j:44 n:57 k:45 y:29 x:53 e:26 period:60 l:46 semicolon:47 u:30 comma:59"
+  [ru]="Cyrillic_o:44 Cyrillic_te:57 Cyrillic_el:45 Cyrillic_en:29 Cyrillic_che:53 Cyrillic_u:26 Cyrillic_yu:60 Cyrillic_de:46 Cyrillic_zhe:47 Cyrillic_ghe:30 Cyrillic_be:59"
+  [cz]="j:44 n:57 k:45 z:29 x:53 e:26 period:60 l:46 uring:47 u:30 comma:59"
+)
+readonly PLAIN_TEXT="HELLO WORLD"
+readonly CIPHER_TEXT="JNKZX E8L5U A"
+
+declare -A AT=()
+declare -A COLOUR=()
+win=""
+win_x=0
+win_y=0
+
+trap e2e_cleanup EXIT
+
+load_geometry() {
+  local name a b
+  while read -r name a b; do
+    if [[ $a == \#* ]]; then COLOUR[$name]=$a; else AT[$name]="$a $b"; fi
+  done < <(XDG_RUNTIME_DIR="$runtime" timeout 60 "$geometry_tool") || true
+  local need
+  for need in btnInit10A Memo1 rgDeCodeMode.0 rgDeCodeMode.1 rgDeCodeMode.2 menu.Copy menu.SelectAll \
+    CipherReelView1.letter CipherReelView1.surface; do
+    [[ -n ${AT[$need]:-} ]] || e2e_fail "the geometry tool gave no place for $need"
+  done
+}
+
+click_at() {
+  local name=$1 button=${2:-1}
+  # shellcheck disable=SC2086
+  e2e_click "$win" ${AT[$name]} "$button"
+}
+
+other_window() {
+  local id
+  for id in $(e2e_windows); do
+    [[ $id != "$win" ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+no_other_window() { ! other_window >/dev/null; }
+
+# Opens the tape's context menu with a right click and clicks the item named.
+tape_menu() {
+  local item=$1 menu X Y WIDTH HEIGHT SCREEN WINDOW
+  click_at Memo1 3
+  e2e_wait_for 5 other_window >/dev/null || e2e_fail "the tape's context menu did not open"
+  menu=$(other_window)
+  eval "$(timeout 5 xdotool getwindowgeometry --shell "$menu")"
+  read -r mx my <<<"${AT[menu.$item]}"
+  timeout 5 xdotool mousemove $((X + mx)) $((Y + my)) click 1
+  if ! e2e_wait_for 5 no_other_window; then
+    timeout 5 xdotool key Escape
+    e2e_fail "the tape menu's $item did nothing (is the tape empty?)"
+  fi
+}
+
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+
+# Copies the tape as an operator would (Select All, then Copy, from its context menu; the
+# tape binds no keys, and Ctrl+A, Ctrl+C would strike the caps sbtn_7 and sbtn_C) and
+# compares the clipboard with the expected text.
+expect_tape() {
+  local expected=$1 what=$2
+  tape_menu SelectAll
+  tape_menu Copy
+  if e2e_wait_for 5 eval '[[ $(clipboard) == "$expected" ]]'; then
+    e2e_log "ok: $what: the tape reads '$expected'"
+  else
+    e2e_check_failed "$what: the tape reads '$(clipboard)', expected '$expected'"
+  fi
+}
+
+# Types keysym:keycode words after checking that each keysym lies on its key code.
+type_keys() {
+  local layout=$1 words=$2 pair syms=()
+  # shellcheck disable=SC2086
+  e2e_check_keys "$layout" $words
+  for pair in $words; do syms+=("${pair%%:*}"); done
+  e2e_keys "${syms[@]}"
+}
+
+rotor_phase() { click_at btnInit10A; }
+choose_mode() { click_at "rgDeCodeMode.$1"; }  # 0 Plain text, 1 Decipher, 2 Encipher
+
+step_start() {
+  e2e_start_xvfb "$out"
+  e2e_start_program "$program" "$out/program.log" XDG_RUNTIME_DIR="$runtime"
+  win=$(e2e_find_window)
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(timeout 5 xdotool getwindowgeometry --shell "$win")"
+  win_x=$X
+  win_y=$Y
+  local title
+  title=$(timeout 5 xdotool getwindowname "$win")
+  [[ $title == "$TITLE" ]] || e2e_fail "the window title is '$title', expected '$TITLE'"
+  e2e_log "ok: window $win at $win_x,$win_y titled '$title'"
+  e2e_focus "$win"
+  e2e_screenshot "$out" start
+}
+
+step_layout() {
+  local layout=$1
+  e2e_set_layout "$layout"
+  e2e_focus "$win"
+  rotor_phase
+  choose_mode 2
+  type_keys "$layout" "${PLAIN_KEYS[$layout]}"
+  expect_tape "$CIPHER_TEXT" "$layout: Encipher HELLO WORLD"
+  e2e_screenshot "$out" "$layout-encipher"
+  rotor_phase
+  choose_mode 1
+  type_keys "$layout" "${CIPHER_KEYS[$layout]}"
+  expect_tape "$PLAIN_TEXT" "$layout: Decipher $CIPHER_TEXT"
+  e2e_screenshot "$out" "$layout-decipher"
+}
+
+# A held key auto-repeats on the display, yet strikes once, at its release.
+step_held_key() {
+  e2e_set_layout us
+  timeout 5 xset r on
+  timeout 5 xset r rate 200 40
+  choose_mode 0
+  rotor_phase
+  e2e_check_keys us h:43
+  timeout 5 xdotool keydown h || e2e_fail "xdotool keydown failed"
+  sleep 1.2
+  timeout 5 xdotool keyup h || e2e_fail "xdotool keyup failed"
+  expect_tape "H" "a held H"
+  e2e_screenshot "$out" held-key
+}
+
+# The space bar right after "Rotor Phase AAAAA AAAAA" (which then has the focus) strikes
+# the space cap once and does not press the button again.
+step_space_after_reset() {
+  choose_mode 0
+  rotor_phase
+  e2e_keys space
+  expect_tape " " "a space after Rotor Phase"
+  e2e_screenshot "$out" space-after-reset
+}
+
+# A right click on a reel's letter window shows its settings face; another right click on
+# the same spot (now a settings box) shows the position face again.
+step_reel_faces() {
+  local sx sy
+  read -r sx sy <<<"${AT[CipherReelView1.surface]}"
+  sx=$((win_x + sx))
+  sy=$((win_y + sy))
+  local settings=${COLOUR[CipherReelView1.settingsColour]} position=${COLOUR[CipherReelView1.positionColour]}
+  e2e_pixel_is "$sx" "$sy" "$position" || e2e_fail "reel 1 does not show its position face (pixel $(e2e_pixel "$sx" "$sy"))"
+  click_at CipherReelView1.letter 3
+  e2e_wait_for 5 e2e_pixel_is "$sx" "$sy" "$settings" ||
+    e2e_fail "a right click on reel 1's letter window did not show the settings face (pixel $(e2e_pixel "$sx" "$sy"))"
+  e2e_log "ok: reel 1 shows its settings face"
+  e2e_screenshot "$out" reel-settings
+  click_at CipherReelView1.letter 3
+  e2e_wait_for 5 e2e_pixel_is "$sx" "$sy" "$position" ||
+    e2e_fail "a second right click did not bring back the position face (pixel $(e2e_pixel "$sx" "$sy"))"
+  e2e_log "ok: reel 1 shows its position face again"
+  e2e_screenshot "$out" reel-position
+}
+
+# Closes the window as a window manager's close button would; the program must end by
+# itself with exit code 0 and without a sanitizer report.
+step_close() {
+  if [[ -z $close_tool ]]; then
+    e2e_log "no close tool was built: the program is ended by its pid, without its exit checks"
+    return 0
+  fi
+  "$close_tool" "$win" || e2e_fail "could not ask the window to close"
+  e2e_wait_for 20 eval '! e2e_alive "$E2E_APP_PID"' || e2e_fail "the program did not end after its window was closed"
+  wait "$E2E_APP_PID"
+  local status=$?
+  E2E_APP_PID=""
+  if grep -Eq 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$out/program.log"; then
+    cat "$out/program.log" >&2
+    e2e_fail "the program reported a sanitizer error"
+  fi
+  ((status == 0)) || { cat "$out/program.log" >&2; e2e_fail "the program ended with exit code $status"; }
+  e2e_log "ok: the program closed with exit code 0"
+}
+
+e2e_require_tools xdotool xclip setxkbmap xset xmodmap xdpyinfo import timeout
+runtime=$(mktemp -d)
+load_geometry
+step_start
+for layout in us ru cz; do step_layout "$layout"; done
+step_held_key
+step_space_after_reset
+step_reel_faces
+step_close
+e2e_cleanup
+rm -rf "$runtime"
+((E2E_FAILED == 0)) || e2e_fail "$E2E_FAILED checks failed"
+e2e_log "all steps passed"
