@@ -84,8 +84,8 @@ void ReelPictureTest::positionView() {
   QCOMPARE(centre, QColor(0xDC, 0xDC, 0xDC));
   QCOMPARE(image.pixelColor(QPoint(20, 22) * scale), QColor(0xC5, 0xC3, 0xC3));
   QCOMPARE(image.pixelColor(QPoint(37, 100) * scale), QColor(0xA7, 0xA5, 0xA5));
-  // The type letter В stands in row 1 at position 0 and in row 2 at position 29.
-  const int redRow = position == 0 ? 1 : 2;
+  // The type letter В stands in row 1 at position 0 and in row 0 at position 29.
+  const int redRow = position == 0 ? 1 : 0;
   QVERIFY(CountColour(image, face.view.CipherViews()[redRow]->geometry(), scale, Qt::red) > 10);
   QCOMPARE(CountColour(image, face.view.CipherViews()[3]->geometry(), scale, Qt::red), 0);
   for (int row = 0; row < TCipherReelView::kRows; ++row) {
