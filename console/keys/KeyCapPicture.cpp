@@ -20,22 +20,20 @@ constexpr qreal kSpaceBarRadius = 8;
 // beside a large one on the shift keys is about two thirds of that.
 constexpr int kLegendPixels = 13;
 constexpr int kSmallLegendPixels = 9;
+// The gap between a small character and the large one beside it.
+constexpr qreal kPieceGap = 1;
 // The number sign leans by a quarter of its height.
 constexpr qreal kSlant = -0.25;
 
 QFont LegendFont(int pixels) { return FaceFontPixels(Face::MsSansSerif, pixels, true); }
 
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QColor FaceColour(CapFace face) {
   return face == CapFace::LightCyan ? capcolours::kLightCyanFace : capcolours::kWhiteFace;
 }
 
-QColor LeftInk(const TKeyCap& cap) {
-  return cap.blackLegends ? capcolours::kShiftKeyLegend : capcolours::kLeftLegend;
-}
+QColor LeftInk(const TKeyCap& cap) { return cap.blackLegends ? capcolours::kShiftKeyLegend : capcolours::kLeftLegend; }
 
 QColor RightInk(const TKeyCap& cap) {
   return cap.blackLegends ? capcolours::kShiftKeyLegend : capcolours::kRightLegend;
@@ -58,8 +56,11 @@ struct Piece {
 };
 
 void DrawCentred(QPainter& painter, const QRectF& area, const QColor& ink, std::initializer_list<Piece> pieces) {
-  qreal width = 0;
-  for (const Piece& piece : pieces) width += QFontMetricsF(piece.font).horizontalAdvance(piece.text);
+  const auto advance = [](const Piece& piece) {
+    return piece.text.isEmpty() ? 0 : QFontMetricsF(piece.font).horizontalAdvance(piece.text) + kPieceGap;
+  };
+  qreal width = -kPieceGap;
+  for (const Piece& piece : pieces) width += advance(piece);
   const Piece& last = *(pieces.end() - 1);
   const qreal baseline = CentredBaseline(area, QFontMetricsF(last.font));
   qreal x = area.center().x() - width / 2;
@@ -67,7 +68,7 @@ void DrawCentred(QPainter& painter, const QRectF& area, const QColor& ink, std::
   for (const Piece& piece : pieces) {
     painter.setFont(piece.font);
     painter.drawText(QPointF(x, baseline), piece.text);
-    x += QFontMetricsF(piece.font).horizontalAdvance(piece.text);
+    x += advance(piece);
   }
 }
 

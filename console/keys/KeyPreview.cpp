@@ -70,8 +70,8 @@ bool TKeyPreview::OnKeyEvent(QObject* receiver, QKeyEvent* event) {
     FDelivery.receiver = widget;
     return false;
   }
-  FDelivery = {event,          event->type(), event->key(), event->nativeScanCode(), event->timestamp(),
-               event->modifiers(), widget};
+  FDelivery = {event, event->type(), event->key(), event->nativeScanCode(), event->timestamp(), event->modifiers(),
+               widget};
   if (vk == 0) return false;
   if (!event->isAutoRepeat()) Dispatch(event->type(), vk);
   if (!KeepsCapKeysFrom(widget, FWindow)) return false;

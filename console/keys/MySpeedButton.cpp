@@ -51,9 +51,7 @@ void TMySpeedButton::CancelKeyPress() {
   setDown(false);
 }
 
-QSize TMySpeedButton::sizeHint() const {
-  return FKeyCap ? CapPlace(*FKeyCap).size() : QSize(kCapSize, kCapSize);
-}
+QSize TMySpeedButton::sizeHint() const { return FKeyCap ? CapPlace(*FKeyCap).size() : QSize(kCapSize, kCapSize); }
 
 void TMySpeedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);

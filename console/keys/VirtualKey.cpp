@@ -28,22 +28,32 @@ constexpr std::array<KeyRun, 4> kUsRows{{
 // are their own code, the four punctuation keys have OEM codes.
 constexpr std::uint16_t VirtualKeyOf(char key) {
   switch (key) {
-    case '[': return 0xDB;
-    case ';': return 0xBA;
-    case ',': return 0xBC;
-    case '.': return 0xBE;
-    default: return static_cast<std::uint16_t>(key);
+    case '[':
+      return 0xDB;
+    case ';':
+      return 0xBA;
+    case ',':
+      return 0xBC;
+    case '.':
+      return 0xBE;
+    default:
+      return static_cast<std::uint16_t>(key);
   }
 }
 
 // Shift on a US layout turns the four punctuation keys into these Qt keys.
 std::uint16_t ShiftedPunctuation(int key) {
   switch (key) {
-    case Qt::Key_BraceLeft: return VirtualKeyOf('[');
-    case Qt::Key_Colon: return VirtualKeyOf(';');
-    case Qt::Key_Less: return VirtualKeyOf(',');
-    case Qt::Key_Greater: return VirtualKeyOf('.');
-    default: return 0;
+    case Qt::Key_BraceLeft:
+      return VirtualKeyOf('[');
+    case Qt::Key_Colon:
+      return VirtualKeyOf(';');
+    case Qt::Key_Less:
+      return VirtualKeyOf(',');
+    case Qt::Key_Greater:
+      return VirtualKeyOf('.');
+    default:
+      return 0;
   }
 }
 
@@ -64,12 +74,18 @@ std::uint16_t VirtualKeyFromQtKey(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers.testFlag(Qt::KeypadModifier)) return 0;
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint16_t>(key);
   switch (key) {
-    case Qt::Key_BracketLeft: return VirtualKeyOf('[');
-    case Qt::Key_Semicolon: return VirtualKeyOf(';');
-    case Qt::Key_Comma: return VirtualKeyOf(',');
-    case Qt::Key_Period: return VirtualKeyOf('.');
-    case Qt::Key_Space: return VirtualKeyOf(' ');
-    default: return ShiftedPunctuation(key);
+    case Qt::Key_BracketLeft:
+      return VirtualKeyOf('[');
+    case Qt::Key_Semicolon:
+      return VirtualKeyOf(';');
+    case Qt::Key_Comma:
+      return VirtualKeyOf(',');
+    case Qt::Key_Period:
+      return VirtualKeyOf('.');
+    case Qt::Key_Space:
+      return VirtualKeyOf(' ');
+    default:
+      return ShiftedPunctuation(key);
   }
 }
 

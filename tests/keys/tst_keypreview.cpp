@@ -1,0 +1,348 @@
+// The key preview on a small host window: each PC key strikes its cap once, whatever
+// the delivery, and never works a focused control as well.
+#include <QDialog>
+#include <QMenu>
+#include <QtTest>
+
+#include "KeyHost.h"
+
+using namespace t406;
+using t406::testing::KeyHost;
+
+namespace {
+
+enum class Delivery {
+  ToWindowWidget,  // QTest straight to the window
+  ToFocusWidget,   // QTest straight to the focused tape, which passes it up to the window
+  ThroughQWindow,  // through the window's QWindow to the focused widget, as X11 delivers
+};
+
+// Key indexes of the caps.
+constexpr int kF = 0, kA = 1, kU = 3, kL = 4, k5 = 6, kK = 10, kZ = 12, kJ = 13, kH = 15, kN = 17, kE = 18, k7 = 19,
+              kX = 22, k8 = 27, k2 = 29, kSpace = 30;
+
+void Click(Delivery delivery, KeyHost& host, char key) {
+  switch (delivery) {
+    case Delivery::ToWindowWidget:
+      QTest::keyClick(&host, key);
+      break;
+    case Delivery::ToFocusWidget:
+      QTest::keyClick(host.tape, key);
+      break;
+    case Delivery::ThroughQWindow:
+      QTest::keyClick(host.windowHandle(), key);
+      break;
+  }
+}
+
+// A key event as a window system delivers it, with its X key code where one is given.
+void Send(QObject* target, QEvent::Type type, int key, quint32 xKeyCode = 0, bool autoRepeat = false,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent event(type, key, modifiers, xKeyCode, 0, 0, QString(), autoRepeat);
+  QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Delivery)
+
+class TestKeyPreview : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    host = std::make_unique<KeyHost>();
+    host->show();
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host.get()));
+    host->tape->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), host->tape);
+  }
+  void cleanup() { host.reset(); }
+
+  // The ciphertext of "HELLO WORLD" typed on a US keyboard: the caps Z, 8, 5 and A lie
+  // under the PC keys Y . ; and ,
+  void eachKeyStrikesOnce_data() {
+    QTest::addColumn<Delivery>("delivery");
+    QTest::newRow("to the window widget") << Delivery::ToWindowWidget;
+    QTest::newRow("to the focused tape, passed up") << Delivery::ToFocusWidget;
+    QTest::newRow("through the QWindow") << Delivery::ThroughQWindow;
+  }
+  void eachKeyStrikesOnce() {
+    QFETCH(Delivery, delivery);
+    for (const char key : QByteArray("JNKYXE.L;U, F")) Click(delivery, *host, key);
+    const QList<int> expected{kJ, kN, kK, kZ, kX, kE, k8, kL, k5, kU, kA, kSpace, kF};
+    QCOMPARE(host->strokes, expected);
+    const QList<std::uint16_t> codes{0x4A, 0x4E, 0x4B, 0x59, 0x58, 0x45, 0xBE, 0x4C, 0xBA, 0x55, 0xBC, 0x20, 0x46};
+    QCOMPARE(host->downs, codes);
+    QCOMPARE(host->ups, codes);
+  }
+
+  void heldKeyStrikesOnceAtItsRelease_data() {
+    QTest::addColumn<quint32>("xKeyCode");
+    QTest::newRow("Qt key only") << 0u;
+    QTest::newRow("with the X key code") << 41u;
+  }
+  void heldKeyStrikesOnceAtItsRelease() {
+    QFETCH(quint32, xKeyCode);
+    QWindow* window = host->windowHandle();
+    TMySpeedButton* cap = host->panel->CapByName("sbtn_F");
+    Send(window, QEvent::KeyPress, Qt::Key_F, xKeyCode);
+    for (int i = 0; i < 3; ++i) {
+      Send(window, QEvent::KeyRelease, Qt::Key_F, xKeyCode, true);
+      Send(window, QEvent::KeyPress, Qt::Key_F, xKeyCode, true);
+      QVERIFY(cap->isDown());
+    }
+    QVERIFY(host->strokes.isEmpty());
+    Send(window, QEvent::KeyRelease, Qt::Key_F, xKeyCode);
+    QVERIFY(!cap->isDown());
+    QCOMPARE(host->strokes, QList<int>{kF});
+  }
+
+  void modifiersStrikeTheSameCap_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift") << (Qt::ControlModifier | Qt::ShiftModifier);
+  }
+  void modifiersStrikeTheSameCap() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QTest::keyClick(host->windowHandle(), Qt::Key_A, modifiers);
+    QCOMPARE(host->strokes, QList<int>{k7});
+  }
+
+  void keysWithoutACapStrikeNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("digit 1") << int(Qt::Key_1) << none;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none;
+    QTest::newRow("Left") << int(Qt::Key_Left) << none;
+    QTest::newRow("Down") << int(Qt::Key_Down) << none;
+    QTest::newRow("pad 5") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("pad decimal") << int(Qt::Key_Period) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+  }
+  void keysWithoutACapStrikeNothing() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QTest::keyClick(host->windowHandle(), Qt::Key(key), modifiers);
+    QVERIFY(host->strokes.isEmpty());
+  }
+
+  // The Russian layout gives the H key as the letter Р; its place decides.
+  void physicalKeyDecidesThroughTheWindow() {
+    constexpr int kCyrillicEr = 0x0420;
+    Send(host->windowHandle(), QEvent::KeyPress, kCyrillicEr, 43);
+    Send(host->windowHandle(), QEvent::KeyRelease, kCyrillicEr, 43);
+    QCOMPARE(host->strokes, QList<int>{kH});
+  }
+
+  void deadCapStrikesNothing() {
+    host->panel->ApplyKeyEnableRow(1);
+    QTest::keyPress(host->windowHandle(), Qt::Key_Q);
+    QVERIFY(!host->panel->CapByName("sbtn_2")->isDown());
+    QTest::keyRelease(host->windowHandle(), Qt::Key_Q);
+    QVERIFY(host->strokes.isEmpty());
+  }
+
+  void capDeadWhileHeldComesUpWithoutAStroke_data() {
+    QTest::addColumn<int>("rowAtRelease");
+    QTest::addColumn<QList<int>>("strokes");
+    QTest::newRow("still live") << 0 << QList<int>{k2};
+    QTest::newRow("dead by then") << 1 << QList<int>{};
+  }
+  void capDeadWhileHeldComesUpWithoutAStroke() {
+    QFETCH(int, rowAtRelease);
+    QFETCH(QList<int>, strokes);
+    TMySpeedButton* cap = host->panel->CapByName("sbtn_2");
+    QTest::keyPress(host->windowHandle(), Qt::Key_Q);
+    QVERIFY(cap->isDown());
+    host->panel->ApplyKeyEnableRow(rowAtRelease);
+    QTest::keyRelease(host->windowHandle(), Qt::Key_Q);
+    QVERIFY(!cap->isDown());
+    QCOMPARE(host->strokes, strokes);
+  }
+
+  // A cap held by a PC key comes up without a stroke when the key's release can no longer
+  // reach the window: at once when another window takes the focus, or when the release
+  // goes to a modal box (offscreen, the box does not take the focus).
+  void focusLossReleasesAHeldCap_data() {
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("another window activated") << false;
+    QTest::newRow("modal box opened") << true;
+  }
+  void focusLossReleasesAHeldCap() {
+    QFETCH(bool, modal);
+    TMySpeedButton* cap = host->panel->CapByName("sbtn_F");
+    QTest::keyPress(host->windowHandle(), Qt::Key_F);
+    QVERIFY(cap->isDown());
+    QDialog other(modal ? host.get() : nullptr);
+    other.setModal(modal);
+    other.setGeometry(900, 0, 100, 100);
+    other.show();
+    if (!modal) {
+      other.activateWindow();
+      QTRY_COMPARE(QGuiApplication::focusWindow(), other.windowHandle());
+      QVERIFY(!cap->isDown());
+    }
+    QTest::keyRelease(&other, Qt::Key_F);
+    QVERIFY(!cap->isDown());
+    QTest::keyRelease(host.get(), Qt::Key_F);
+    QVERIFY(host->strokes.isEmpty());
+  }
+
+  void keysForAPopupStrikeNothing_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<Delivery>("delivery");
+    for (const char* popup : {"context menu", "settings list", "modal box"}) {
+      QTest::addRow("%s, through the QWindow", popup) << QString::fromLatin1(popup) << Delivery::ThroughQWindow;
+      QTest::addRow("%s, to the window widget", popup) << QString::fromLatin1(popup) << Delivery::ToWindowWidget;
+    }
+  }
+  void keysForAPopupStrikeNothing() {
+    QFETCH(QString, popup);
+    QFETCH(Delivery, delivery);
+    QMenu menu(host.get());
+    menu.addAction(QStringLiteral("Copy"));
+    QDialog box(host.get());
+    box.setModal(true);
+    if (popup == QLatin1String("context menu")) menu.popup(host->mapToGlobal(QPoint(100, 300)));
+    if (popup == QLatin1String("settings list")) host->combo->showPopup();
+    if (popup == QLatin1String("modal box")) box.show();
+    QTRY_VERIFY(QApplication::activePopupWidget() || QApplication::activeModalWidget());
+    Click(delivery, *host, 'F');
+    Click(delivery, *host, ' ');
+    QVERIFY(host->strokes.isEmpty());
+    menu.close();
+    host->combo->hidePopup();
+    box.close();
+    QTRY_VERIFY(!QApplication::activePopupWidget() && !QApplication::activeModalWidget());
+    QTest::keyClick(host.get(), 'F');
+    QCOMPARE(host->strokes, QList<int>{kF});
+  }
+
+  // A key with a cap strikes it and goes no further when a push button, a radio button,
+  // a settings box, a spin box or an up/down control has the focus.
+  void mappedKeysAreKeptFromControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("enableRow");
+    QTest::addColumn<QList<int>>("strokes");
+    QTest::newRow("button, space") << "btnInit10A" << int(Qt::Key_Space) << 0 << QList<int>{kSpace};
+    QTest::newRow("button, dead space") << "btnInit10A" << int(Qt::Key_Space) << 2 << QList<int>{};
+    QTest::newRow("radio button, space") << "radio2" << int(Qt::Key_Space) << 0 << QList<int>{kSpace};
+    QTest::newRow("settings box, space") << "CBoxReelName" << int(Qt::Key_Space) << 0 << QList<int>{kSpace};
+    QTest::newRow("settings box, letter Q") << "CBoxReelName" << int(Qt::Key_BracketLeft) << 0 << QList<int>{20};
+    QTest::newRow("settings box, letter F") << "CBoxReelName" << int(Qt::Key_F) << 0 << QList<int>{kF};
+    QTest::newRow("spin box, letter F") << "spinBox" << int(Qt::Key_F) << 0 << QList<int>{kF};
+    QTest::newRow("up/down, letter F") << "UpDownButton" << int(Qt::Key_F) << 0 << QList<int>{kF};
+    QTest::newRow("up/down, dead Q") << "UpDownButton" << int(Qt::Key_Q) << 1 << QList<int>{};
+  }
+  void mappedKeysAreKeptFromControls() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, enableRow);
+    QFETCH(QList<int>, strokes);
+    host->radio2->setObjectName(QStringLiteral("radio2"));
+    host->spinBox->setObjectName(QStringLiteral("spinBox"));
+    auto* focus = host->findChild<QWidget*>(control);
+    QVERIFY(focus);
+    host->panel->ApplyKeyEnableRow(enableRow);
+    focus->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    QTest::keyClick(host->windowHandle(), Qt::Key(key));
+    QTest::keyClick(focus, Qt::Key(key));
+    QList<int> twice = strokes;
+    twice += strokes;
+    QCOMPARE(host->strokes, twice);
+    QCOMPARE(host->buttonClicks, 0);
+    QVERIFY(!host->radio2->isChecked());
+    QCOMPARE(host->combo->currentIndex(), 0);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(host->upDown->keys.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), focus);
+  }
+
+  void tapeStillReceivesMappedKeys() {
+    QTest::keyClick(host->windowHandle(), Qt::Key_F);
+    QCOMPARE(host->strokes, QList<int>{kF});
+    QCOMPARE(host->tape->keys, QList<int>{Qt::Key_F});
+  }
+
+  void keysWithoutACapReachTheFocusedControl_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Up") << int(Qt::Key_Up);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+  }
+  void keysWithoutACapReachTheFocusedControl() {
+    QFETCH(int, key);
+    host->upDown->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), host->upDown);
+    QTest::keyClick(host->windowHandle(), Qt::Key(key));
+    QCOMPARE(host->upDown->keys, QList<int>{key});
+  }
+
+  void tabStillMovesTheFocus() {
+    host->button->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), host->button);
+    QTest::keyClick(host->windowHandle(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != host->button);
+    QVERIFY(host->strokes.isEmpty());
+  }
+
+  // The Select key works a push button as Space would, and has no cap.
+  void keysWithoutACapStillWorkAFocusedButton() {
+    host->button->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), host->button);
+    QTest::keyClick(host->windowHandle(), Qt::Key_Select);
+    QCOMPARE(host->buttonClicks, 1);
+    QVERIFY(host->strokes.isEmpty());
+  }
+
+  void keysOfAnotherWindowStrikeNothing() {
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTest::keyClick(&other, Qt::Key_F);
+    QVERIFY(host->strokes.isEmpty());
+  }
+
+  void whichControlsKeepCapKeys_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("push button") << "btnInit10A" << true;
+    QTest::newRow("radio button") << "radio2" << true;
+    QTest::newRow("radio group") << "group" << true;
+    QTest::newRow("combo box") << "CBoxReelName" << true;
+    QTest::newRow("spin box") << "spinBox" << true;
+    QTest::newRow("up/down by its name") << "UpDownButton" << true;
+    QTest::newRow("child of the up/down") << "arrow" << true;
+    QTest::newRow("control marked by property") << "marked" << true;
+    QTest::newRow("tape") << "Memo1" << false;
+    QTest::newRow("page") << "TabSheet3" << false;
+    QTest::newRow("key cap") << "sbtn_F" << true;
+  }
+  void whichControlsKeepCapKeys() {
+    QFETCH(QString, control);
+    QFETCH(bool, kept);
+    host->radio2->setObjectName(QStringLiteral("radio2"));
+    host->spinBox->setObjectName(QStringLiteral("spinBox"));
+    host->group->setObjectName(QStringLiteral("group"));
+    (new QWidget(host->upDown))->setObjectName(QStringLiteral("arrow"));
+    auto* marked = new QWidget(host->page);
+    marked->setObjectName(QStringLiteral("marked"));
+    marked->setProperty(TKeyPreview::kKeepsCapKeysProperty, true);
+    auto* widget = host->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(TKeyPreview::KeepsCapKeysFrom(widget, host.get()), kept);
+  }
+
+ private:
+  std::unique_ptr<KeyHost> host;
+};
+
+QTEST_MAIN(TestKeyPreview)
+#include "tst_keypreview.moc"
