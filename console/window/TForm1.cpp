@@ -29,10 +29,13 @@ TForm1::TForm1(std::optional<VersionRecord> version, QWidget* parent) : QWidget(
   FormCreate(this);
 }
 
-// The reels and the sockets refer to the machine and the link: they go before the
-// members they use.
+// The reel faces use the machine's reels and the key preview the caps, so they go
+// before the members and children they use. A closing connection of the link must not
+// raise an error box on a window that is going away.
 TForm1::~TForm1() {
   delete KeyPreview;
+  disconnect(SocketLink, nullptr, this, nullptr);
+  delete SocketLink;
   delete PageControl1;
 }
 
@@ -122,14 +125,14 @@ void TForm1::ShowCounters() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FitOuterSize();
+  Guarded([this] { FitOuterSize(); });
 }
 
 // A window manager tells its frame only after the window is mapped; the move that
 // follows is the first moment the margins are known.
 void TForm1::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  FitOuterSize();
+  Guarded([this] { FitOuterSize(); });
 }
 
 void TForm1::FitOuterSize() {

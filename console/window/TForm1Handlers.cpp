@@ -15,7 +15,9 @@ namespace t406 {
 void TForm1::ConnectHandlers() {
   // The link's page is never shown: a tab switch by keyboard or wheel goes straight back.
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index != 0) PageControl1->setCurrentIndex(0);
+    Guarded([&] {
+      if (index != 0) PageControl1->setCurrentIndex(0);
+    });
   });
   connect(KeyboardPanel, &TKeyboardPanel::CapClicked, this,
           [this](TMySpeedButton* cap) { Guarded([&] { BitBtn12Click(cap); }); });

@@ -2,6 +2,8 @@
 // reset, the counter resets and the error box.
 #include <QApplication>
 #include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <stdexcept>
 
@@ -82,6 +84,21 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QTest::keyClick(Form.get(), Qt::Key_Q);  // sbtn_2 is dead in Encipher
     QTest::keyClick(Form.get(), Qt::Key_H);
     QCOMPARE(Form->Memo1->Text(), QStringLiteral("H2J"));
+  }
+
+  // With the focus on the tape, Ctrl with a mapped key strikes the cap; the tape takes no
+  // shortcut (A and C are keys of the machine).
+  void ctrlKeysOnTheTapeStrikeCaps() {
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Type("HELLO");
+    Form->Memo1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Form->Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Form->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Form->Memo1->Text(), QStringLiteral("HELLO7C"));
+    QVERIFY(!Form->Memo1->HasSelection());
+    QCOMPARE(QApplication::focusWidget(), Form->Memo1);
   }
 
   // Clicking a cap leaves the focus where it was.
@@ -371,6 +388,20 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QCOMPARE(Boxes[0].icon, QMessageBox::NoIcon);
     QCOMPARE(Boxes[0].title, QStringLiteral("Tolvan T406-8B"));
     QCOMPARE(Boxes[0].text, QStringLiteral("F"));
+  }
+
+  // A connected client reports "T"; closing the window with it connected shows nothing.
+  void closingWithAConnectedClientShowsNoBox() {
+    QTcpServer peer;
+    QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
+    Form->SocketLink->SetPort(peer.serverPort());
+    Form->Button1->click();
+    QVERIFY(peer.waitForNewConnection(5000));
+    QTRY_COMPARE(Form->SocketLink->ClientSocket1().state(), QAbstractSocket::ConnectedState);
+    Form->Button4->click();
+    Form.reset();
+    QCOMPARE(Boxes.size(), std::size_t{1});
+    QCOMPARE(Boxes[0].text, QStringLiteral("T"));
   }
 
   void badAddressShowsError() {
