@@ -26,7 +26,7 @@ bool IsKeptControl(const QWidget* widget) {
 TKeyPreview::TKeyPreview(QWidget* window, Handlers handlers)
     : QObject(window), FWindow(window), FHandlers(std::move(handlers)) {
   qApp->installEventFilter(this);
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TKeyPreview::OnFocusWindowChanged);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TKeyPreview::OnFocusWindowChanged, Qt::QueuedConnection);
 }
 
 TKeyPreview::~TKeyPreview() { qApp->removeEventFilter(this); }
@@ -44,8 +44,7 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
       return OnKeyEvent(watched, static_cast<QKeyEvent*>(event));
     case QEvent::WindowDeactivate:
-      // The key-up of a held key goes elsewhere now; the cap must not stick.
-      if (watched == FWindow) FHandlers.releaseHeld();
+      if (watched == FWindow) ReleaseHeldLater();
       return false;
     default:
       return false;
@@ -101,8 +100,18 @@ void TKeyPreview::Dispatch(QEvent::Type type, std::uint16_t vk) const {
   }
 }
 
-void TKeyPreview::OnFocusWindowChanged(QWindow* focusWindow) const {
+// Runs from the event loop after the change (see ReleaseHeldLater).
+void TKeyPreview::OnFocusWindowChanged() const {
+  const QWindow* focusWindow = QGuiApplication::focusWindow();
   if (focusWindow == nullptr || focusWindow != FWindow->windowHandle()) FHandlers.releaseHeld();
+}
+
+// The key-up of a held key goes elsewhere now, so the cap must not stick. The window also
+// loses the focus while it is being destroyed: the release waits for the event loop, and
+// is dropped with the preview if the window is gone by then.
+void TKeyPreview::ReleaseHeldLater() {
+  QMetaObject::invokeMethod(
+      this, [this] { FHandlers.releaseHeld(); }, Qt::QueuedConnection);
 }
 
 }  // namespace t406

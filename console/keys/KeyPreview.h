@@ -68,7 +68,8 @@ class TKeyPreview : public QObject {
   bool IsPropagation(const QWidget* receiver, const QKeyEvent* event) const;
   bool IsBlocked() const;
   void Dispatch(QEvent::Type type, std::uint16_t vk) const;
-  void OnFocusWindowChanged(QWindow* focusWindow) const;
+  void OnFocusWindowChanged() const;
+  void ReleaseHeldLater();
 
   QWidget* FWindow;
   Handlers FHandlers;

@@ -184,12 +184,32 @@ class TestKeyPreview : public QObject {
     if (!modal) {
       other.activateWindow();
       QTRY_COMPARE(QGuiApplication::focusWindow(), other.windowHandle());
-      QVERIFY(!cap->isDown());
+      QTRY_VERIFY(!cap->isDown());
     }
     QTest::keyRelease(&other, Qt::Key_F);
     QVERIFY(!cap->isDown());
     QTest::keyRelease(host.get(), Qt::Key_F);
     QVERIFY(host->strokes.isEmpty());
+  }
+
+  // Destroying the window takes its focus away; no handler of the window may run then.
+  void noHandlerRunsWhileTheWindowIsDestroyed() {
+    struct Window : QWidget {
+      bool* destroying = nullptr;
+      ~Window() override { *destroying = true; }
+    };
+    bool destroying = false;
+    int lateCalls = 0;
+    const auto late = [&] { lateCalls += destroying ? 1 : 0; };
+    auto* window = new Window;
+    window->destroying = &destroying;
+    new TKeyPreview(window, {[&](std::uint16_t) { late(); }, [&](std::uint16_t) { late(); }, late});
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    delete window;
+    QCoreApplication::processEvents();
+    QCOMPARE(lateCalls, 0);
   }
 
   void keysForAPopupStrikeNothing_data() {
