@@ -1,6 +1,8 @@
 // What the letter windows, pin markers, up/down and boxes show after each kind of
 // operation on the reel or on its face.
 #include <QSignalSpy>
+#include <memory>
+#include <vector>
 
 #include "CodePage.h"
 #include "ReelFace.h"

@@ -1,6 +1,7 @@
 // The up/down control on its own: its arrows, wrap, keys and held arrows.
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "UpDown.h"
 
