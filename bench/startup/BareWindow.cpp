@@ -3,10 +3,11 @@
 //   t406-bare-window CENSUS_FILE [--total]
 // Each census line "<QtClass> <visible> <hidden>" gives that many widgets of the class;
 // with --total the window prints how many widgets it has, Qt's inner ones included.
-// T406_QUIT_WHEN_SHOWN=1 quits as soon as the window is shown, as the program does.
+// T406_QUIT_WHEN_SHOWN=1 quits once the window has painted its first frame, as t406 does.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace {
 
@@ -31,24 +33,38 @@ Factory Make()
     return [](QWidget* parent) { return new Widget(parent); };
 }
 
-/// A combo box whose drop-down list exists from the start, as with the reels' owner-drawn
-/// boxes; Qt otherwise makes the list only when it first opens.
-QWidget* MakeComboBox(QWidget* parent)
+/// A stock widget that shows one letter, as the window's labels, buttons and boxes do.
+template <class Widget>
+Factory MakeLettered()
 {
-    auto* box = new QComboBox(parent);
-    box->view();
-    return box;
+    return [](QWidget* parent) {
+        auto* widget = new Widget(parent);
+        if constexpr (std::is_same_v<Widget, QComboBox>)
+            widget->addItem(QStringLiteral("A"));
+        else if constexpr (std::is_same_v<Widget, QGroupBox>)
+            widget->setTitle(QStringLiteral("A"));
+        else
+            widget->setText(QStringLiteral("A"));
+        return widget;
+    };
 }
 
 /// The stock classes a census can name; any other class is built as a plain QWidget.
 const std::map<QString, Factory>& Factories()
 {
     static const std::map<QString, Factory> factories = {
-        {"QWidget", Make<QWidget>()},         {"QLabel", Make<QLabel>()},
-        {"QComboBox", MakeComboBox},     {"QGroupBox", Make<QGroupBox>()},
-        {"QLineEdit", Make<QLineEdit>()},     {"QPushButton", Make<QPushButton>()},
-        {"QRadioButton", Make<QRadioButton>()}, {"QTabWidget", Make<QTabWidget>()},
-        {"QToolButton", Make<QToolButton>()}, {"QAbstractScrollArea", Make<QAbstractScrollArea>()},
+        {"QWidget", Make<QWidget>()},
+        {"QLabel", MakeLettered<QLabel>()},
+        {"QComboBox", MakeLettered<QComboBox>()},
+        {"QGroupBox", MakeLettered<QGroupBox>()},
+        {"QLineEdit", MakeLettered<QLineEdit>()},
+        {"QPushButton", MakeLettered<QPushButton>()},
+        {"QRadioButton", MakeLettered<QRadioButton>()},
+        {"QToolButton", MakeLettered<QToolButton>()},
+        // A picture button that never takes the focus, as the key caps are.
+        {"QAbstractButton", MakeLettered<QToolButton>()},
+        {"QTabWidget", Make<QTabWidget>()},
+        {"QAbstractScrollArea", Make<QAbstractScrollArea>()},
     };
     return factories;
 }
@@ -70,6 +86,18 @@ public:
 private:
     QWidget* window_;
     int placed_ = 0;
+};
+
+/// Quits once a window has painted its first frame, as t406 does with T406_QUIT_WHEN_SHOWN.
+class QuitWhenShown : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
 };
 
 /// Builds the census's widgets into the window; returns false if the file cannot be read.
@@ -106,6 +134,9 @@ bool BuildFromCensus(const QString& path, QWidget* window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QuitWhenShown quitWhenShown;
+    if (qEnvironmentVariableIsSet("T406_QUIT_WHEN_SHOWN"))
+        application.installEventFilter(&quitWhenShown);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
         std::fputs("usage: t406-bare-window CENSUS_FILE [--total]\n", stderr);
@@ -123,7 +154,5 @@ int main(int argc, char* argv[])
         std::printf("total %d\n", static_cast<int>(window.findChildren<QWidget*>().size()) + 1);
         return 0;
     }
-    if (qEnvironmentVariableIsSet("T406_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
     return QApplication::exec();
 }

@@ -1,7 +1,8 @@
 // Counts the widgets of the shown main window by the stock Qt class each is built on, so
 // the start-up benchmark's bare window can be made of the same widgets.
 //   t406-widget-census    one line "<QtClass> <visible> <hidden>" per class, then
-//                         "total <n>" with every widget, Qt's inner ones included
+//                         "placed <n>" (the program's widgets, the window included) and
+//                         "total <n>" (every widget, Qt's inner ones included)
 #include <QApplication>
 #include <QMetaObject>
 #include <QWidget>
@@ -65,8 +66,12 @@ int main(int argc, char* argv[])
     for (const QWidget* child : children)
         if (CountedAsOurs(*child, window))
             ++census[StockClassOf(*child)][child->isVisibleTo(&window) ? 0 : 1];
-    for (const auto& [stockClass, counts] : census)
+    int placed = 0;
+    for (const auto& [stockClass, counts] : census) {
         std::printf("%s %d %d\n", stockClass.c_str(), counts[0], counts[1]);
+        placed += counts[0] + counts[1];
+    }
+    std::printf("placed %d\n", placed);
     std::printf("total %d\n", static_cast<int>(children.size()) + 1);
     return 0;
 }
