@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "BlockPinShape.h"
+#include "ErrorGuard.h"
 #include "CodePage.h"
 #include "ReelComboBox.h"
 #include "ReelLook.h"
@@ -204,14 +205,16 @@ bool TCipherReelView::FilterMouseButton(QEvent* event) {
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() != Qt::RightButton) return false;
   if (event->type() == QEvent::MouseButtonPress) FRightClick.Press();
-  if (event->type() == QEvent::MouseButtonRelease && FRightClick.Release()) LabelOnMouseUp(mouse->button());
+  if (event->type() == QEvent::MouseButtonRelease && FRightClick.Release()) {
+    RunGuarded(this, [&] { LabelOnMouseUp(mouse->button()); });
+  }
   // The right button belongs to the reel: no child acts on it, nor does the window.
   event->accept();
   return true;
 }
 
 bool TCipherReelView::FilterContextMenu(QEvent* event) {
-  if (FRightClick.ContextMenu()) CBoxContextPopup();
+  if (FRightClick.ContextMenu()) RunGuarded(this, [this] { CBoxContextPopup(); });
   event->accept();
   return true;
 }

@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "BlockPinShape.h"
+#include "ErrorGuard.h"
 #include "CipherReelView.h"
 #include "ReelComboBox.h"
 #include "ReelLook.h"
@@ -71,7 +72,8 @@ TUpDown* TCipherReelView::CreateUpDownButton() {
   upDown->SetPosition(0);
   upDown->SetWrap(true);
   upDown->SetArrowKeys(true);
-  connect(upDown, &TUpDown::Click, this, &TCipherReelView::UpDownClick);
+  connect(upDown, &TUpDown::Click, this,
+          [this](TUDBtnType button) { RunGuarded(this, [&] { UpDownClick(button); }); });
   WatchRightClicks(upDown);
   return upDown;
 }
@@ -84,7 +86,7 @@ TReelComboBox* TCipherReelView::CreateLetterBox(const char* name, int items, con
   box->setMaxVisibleItems(10);
   box->setToolTip(QLatin1String(hint));
   // Only the operator's choice raises the handler; a selection by program does not.
-  connect(box, &QComboBox::activated, this, [this, handler] { (this->*handler)(); });
+  connect(box, &QComboBox::activated, this, [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
   WatchRightClicks(box);
   return box;
 }
@@ -103,7 +105,7 @@ TReelComboBox* TCipherReelView::CreateCBoxMazeModulSide() {
   box->setFont(ReelFont(true));
   box->setMaxVisibleItems(2);
   box->setToolTip(QStringLiteral("Wiring Maze Side (1,2)"));
-  connect(box, &QComboBox::activated, this, &TCipherReelView::OnChangeMazeModulSide);
+  connect(box, &QComboBox::activated, this, [this] { RunGuarded(this, [&] { OnChangeMazeModulSide(); }); });
   WatchRightClicks(box);
   return box;
 }

@@ -9,7 +9,7 @@ QFont BaseFont(Face face) {
   QFont font;
   switch (face) {
     case Face::MsSansSerif:
-      font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+      font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
       font.setStyleHint(QFont::SansSerif);
       break;
     case Face::Courier:

@@ -4,8 +4,9 @@
 
 namespace t406 {
 
-/// The faces the machine's labels are drawn in, resolved to installed faces: a sans face
-/// (DejaVu Sans) for "MS Sans Serif", Liberation Mono for "Courier" and "Courier New".
+/// The faces the machine's labels are drawn in, resolved to installed faces: Liberation
+/// Sans for "MS Sans Serif" (narrow enough for the widths the layout was made for),
+/// Liberation Mono for "Courier" and "Courier New", DejaVu as the fallback.
 /// All carry the Cyrillic and central-European letters the reels and the tape show.
 enum class Face { MsSansSerif, Courier, CourierNew };
 

@@ -23,13 +23,7 @@
 namespace t406 {
 namespace {
 
-// The console's sans face: Liberation Sans keeps the narrow widths of the labels and
-// radio items that the layout's sizes were made for.
-QFont SansPixels(int pixelSize, bool bold = false) {
-  QFont font = FaceFontPixels(Face::MsSansSerif, pixelSize, bold);
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  return font;
-}
+QFont SansPixels(int pixelSize, bool bold = false) { return FaceFontPixels(Face::MsSansSerif, pixelSize, bold); }
 
 template <class Widget>
 Widget* Place(Widget* widget, const char* name, const QRect& place) {
