@@ -37,13 +37,6 @@ const KeyNames& Names() {
 
 }  // namespace
 
-int KeyEnableRow(int deCodeMode, int mode30_10) {
-  if (mode30_10 == k10Numerals && deCodeMode != kPlainText) return 3;
-  if (deCodeMode == kDecipher) return 2;
-  if (deCodeMode == kEncipher) return 1;
-  return 0;
-}
-
 char CapLetter(int key) { return LetterPrintTable[key]; }
 
 std::string CapName(int key) {

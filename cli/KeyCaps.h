@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "KeyEnableTable.h"
 #include "Modes.h"
 
 namespace t406 {
@@ -12,23 +13,6 @@ namespace t406 {
 /// The light-cyan caps by the digit they carry at upper left: entry d is the key index
 /// of the cap marked d. In "10 numerals" these are the only live caps when ciphering.
 inline constexpr std::array<int, 10> NumeralCaps = {20, 23, 18, 3, 12, 0, 17, 15, 1, 14};
-
-/// Which keys are live: 4 enable rows of 31 bytes by key index, 1 where the key is live.
-inline constexpr std::array<std::array<std::uint8_t, kKeys>, 4> KeyEnableTable = [] {
-  std::array<std::array<std::uint8_t, kKeys>, 4> rows{};
-  rows[0].fill(1);
-  rows[1].fill(1);
-  rows[1][kSpaceCodedAs] = 0;
-  rows[2].fill(1);
-  rows[2][kSpaceBar] = 0;
-  for (const int key : NumeralCaps) rows[3][key] = 1;
-  return rows;
-}();
-
-/// The enable row in force for a ciphering mode and a character mode.
-int KeyEnableRow(int deCodeMode, int mode30_10);
-/// Whether the key is live in that enable row.
-inline bool IsKeyLive(int row, int key) { return KeyEnableTable[row][key] == 1; }
 
 /// The cap's large lower-right legend (a space for the space bar).
 char CapLetter(int key);

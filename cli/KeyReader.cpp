@@ -47,7 +47,7 @@ KeyList ReadKeys(std::string_view utf8, const RunSettings& settings) {
   }
   const bool deciphering = settings.deCodeMode == kDecipher;
   const bool numeralDigits = settings.mode30_10 == k10Numerals && settings.deCodeMode != kPlainText;
-  const int row = KeyEnableRow(settings.deCodeMode, settings.mode30_10);
+  const int row = KeyEnableRowFor(settings.deCodeMode, settings.mode30_10);
   KeyList list;
   list.keys.reserve(text.text.size());
   for (std::size_t i = 0; i < text.text.size(); ++i) {
