@@ -31,17 +31,57 @@ TReelComboBox::TReelComboBox(bool lettered, const QStringList& texts, int items,
   setStyle(listStyle);
   setFocusPolicy(Qt::StrongFocus);
   for (int i = 0; i < items; ++i) addItem(lettered ? QString() : texts.value(i));
-  if (lettered) setItemDelegate(new CBoxReelNameDrawItem(this));
   setFixedSize(kWidth, kHeight);
 }
 
 void TReelComboBox::SetBoxColour(const QColor& colour) {
   FHasBoxColour = true;
+  QAbstractItemView* list = view();
   QPalette boxPalette = palette();
   boxPalette.setColor(QPalette::Base, colour);
   setPalette(boxPalette);
-  view()->setPalette(boxPalette);
+  list->setPalette(boxPalette);
   update();
+}
+
+QAbstractItemView* TReelComboBox::view() const {
+  MakeList();
+  return QComboBox::view();
+}
+
+QAbstractItemDelegate* TReelComboBox::itemDelegate() const {
+  MakeList();
+  return QComboBox::itemDelegate();
+}
+
+void TReelComboBox::showPopup() {
+  MakeList();
+  QComboBox::showPopup();
+}
+
+void TReelComboBox::MakeList() const {
+  if (FListMade) return;
+  FListMade = true;
+  auto* self = const_cast<TReelComboBox*>(this);
+  QAbstractItemView* list = QComboBox::view();
+  if (FLettered) self->setItemDelegate(new CBoxReelNameDrawItem(self));
+  // The list is a window of its own and takes the box's font only when given it.
+  list->window()->setFont(font());
+  list->doItemsLayout();
+}
+
+bool TReelComboBox::ListExists() const { return findChild<QAbstractItemView*>() != nullptr; }
+
+// QComboBox makes its list to hand a new style or font on to it. Until the list exists
+// there is nothing to hand on: the list reads the box's style when it is made, and
+// MakeList gives it the box's font.
+void TReelComboBox::changeEvent(QEvent* event) {
+  const bool forList = event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
+  if (forList && !FListMade && !ListExists()) {
+    QWidget::changeEvent(event);
+    return;
+  }
+  QComboBox::changeEvent(event);
 }
 
 QColor TReelComboBox::BoxColour() const { return palette().color(QPalette::Base); }

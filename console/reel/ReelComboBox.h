@@ -8,6 +8,9 @@ namespace t406 {
 /// (drawn by CBoxReelNameDrawItem), a plain one its item texts. The mouse wheel never
 /// changes it: it changes only by a choice from its open list or by keys while it has
 /// the focus.
+///
+/// The drop-down list (its view and item delegate) is made when it is first opened or
+/// asked for, not with the box: of the window's fifty boxes few are ever opened.
 class TReelComboBox : public QComboBox {
   Q_OBJECT
 
@@ -27,13 +30,25 @@ class TReelComboBox : public QComboBox {
   /// Whether SetBoxColour has been called.
   bool HasBoxColour() const { return FHasBoxColour; }
 
+  /// The open list's view, made with the box's item delegate on first use.
+  QAbstractItemView* view() const;
+  /// The delegate that draws the open list's items.
+  QAbstractItemDelegate* itemDelegate() const;
+  void showPopup() override;
+
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  /// Makes the list if it does not exist yet and gives it the box's delegate and font.
+  void MakeList() const;
+  bool ListExists() const;
+
   bool FLettered;
   bool FHasBoxColour = false;
+  mutable bool FListMade = false;
 };
 
 }  // namespace t406
