@@ -1,0 +1,108 @@
+#include "MonkeyRun.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "Application.h"
+#include "Expectation.h"
+#include "MessageBoxes.h"
+#include "MonkeyActions.h"
+#include "TForm1.h"
+#include "WindowChecks.h"
+
+namespace t406::monkey {
+namespace {
+
+std::optional<unsigned long long> FromEnvironment(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(text, &end, 0);
+  if (*end != '\0') return std::nullopt;
+  return value;
+}
+
+/// A window shown offscreen and active, with every message box captured.
+class WindowUnderTest {
+ public:
+  WindowUnderTest() {
+    SetApplicationTitle();
+    FPrevious = SetMessageBoxSink([this](const MessageBoxRequest& box) { Boxes.push_back(box); });
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    (void)QTest::qWaitForWindowActive(Form.get());
+  }
+  ~WindowUnderTest() {
+    Form.reset();
+    SetMessageBoxSink(FPrevious);
+  }
+  WindowUnderTest(const WindowUnderTest&) = delete;
+  WindowUnderTest& operator=(const WindowUnderTest&) = delete;
+
+  std::unique_ptr<TForm1> Form;
+  std::vector<MessageBoxRequest> Boxes;
+
+ private:
+  MessageBoxSink FPrevious;
+};
+
+Finding CheckAfter(const WindowUnderTest& window, MonkeyActions& actions, const Expectation& expected) {
+  if (Finding f = actions.TakeFinding()) return f;
+  if (!window.Boxes.empty()) return "a message box: " + window.Boxes.front().text.toStdString();
+  if (QApplication::activePopupWidget() != nullptr) return std::string("a popup stayed open");
+  return CheckAfterAction(*window.Form, expected);
+}
+
+}  // namespace
+
+MonkeyResult RunMonkey(std::uint64_t seed, std::size_t count) {
+  MonkeyResult result;
+  result.seed = seed;
+  WindowUnderTest window;
+  Expectation expected;
+  MonkeyRandom random(seed);
+  MonkeyActions actions(*window.Form, expected, random);
+  if (Finding f = CheckAfterAction(*window.Form, expected)) {
+    result.failedAt = 0;
+    result.finding = "at start: " + *f;
+    return result;
+  }
+  for (std::size_t i = 1; i <= count; ++i) {
+    result.log.push_back(actions.Act());
+    // The event loop runs between two actions of an operator: queued window events
+    // (focus moves when a list closes, repaints) arrive before the next action.
+    QApplication::processEvents();
+    Finding f = CheckAfter(window, actions, expected);
+    if (!f && i == count) f = CheckTapeText(*window.Form, expected);
+    if (f) {
+      result.failedAt = i;
+      result.finding = *f;
+      break;
+    }
+  }
+  return result;
+}
+
+std::uint64_t MonkeySeed(std::uint64_t fallback) { return FromEnvironment("T406_MONKEY_SEED").value_or(fallback); }
+
+std::size_t MonkeyActionCount(std::size_t fallback) {
+  return static_cast<std::size_t>(FromEnvironment("T406_MONKEY_ACTIONS").value_or(fallback));
+}
+
+std::string DescribeFailure(const MonkeyResult& result, std::size_t tail) {
+  std::ostringstream text;
+  const std::size_t failed = result.failedAt.value_or(0);
+  text << "monkey run with seed " << result.seed << " failed after action " << failed << ": " << result.finding
+       << "\nshortest failing prefix: the first " << failed << " actions; replay with\n  T406_MONKEY_SEED="
+       << result.seed << " T406_MONKEY_ACTIONS=" << failed << " ctest -R monkey_run --output-on-failure\n"
+       << "its last actions:\n";
+  const std::size_t first = failed > tail ? failed - tail : 0;
+  for (std::size_t i = first; i < failed && i < result.log.size(); ++i) text << "  " << i + 1 << ": " << result.log[i] << '\n';
+  return text.str();
+}
+
+}  // namespace t406::monkey
