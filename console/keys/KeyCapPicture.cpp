@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <cmath>
 
 #include "Fonts.h"
@@ -56,19 +57,22 @@ struct Piece {
 };
 
 void DrawCentred(QPainter& painter, const QRectF& area, const QColor& ink, std::initializer_list<Piece> pieces) {
-  const auto advance = [](const Piece& piece) {
-    return piece.text.isEmpty() ? 0 : QFontMetricsF(piece.font).horizontalAdvance(piece.text) + kPieceGap;
-  };
+  // Measuring a piece shapes its text anew: each piece is measured once.
+  QVarLengthArray<qreal, 2> advances;
   qreal width = -kPieceGap;
-  for (const Piece& piece : pieces) width += advance(piece);
+  for (const Piece& piece : pieces) {
+    advances.append(piece.text.isEmpty() ? 0 : QFontMetricsF(piece.font).horizontalAdvance(piece.text) + kPieceGap);
+    width += advances.back();
+  }
   const Piece& last = *(pieces.end() - 1);
   const qreal baseline = CentredBaseline(area, QFontMetricsF(last.font));
   qreal x = area.center().x() - width / 2;
   painter.setPen(ink);
+  qsizetype i = 0;
   for (const Piece& piece : pieces) {
     painter.setFont(piece.font);
     painter.drawText(QPointF(x, baseline), piece.text);
-    x += advance(piece);
+    x += advances[i++];
   }
 }
 
