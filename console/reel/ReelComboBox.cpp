@@ -30,7 +30,11 @@ TReelComboBox::TReelComboBox(bool lettered, const QStringList& texts, int items,
   listStyle->setParent(this);
   setStyle(listStyle);
   setFocusPolicy(Qt::StrongFocus);
-  for (int i = 0; i < items; ++i) addItem(lettered ? QString() : texts.value(i));
+  QStringList itemTexts;
+  itemTexts.reserve(items);
+  for (int i = 0; i < items; ++i) itemTexts.append(lettered ? QString() : texts.value(i));
+  // One insertion of all items: the box's model reports one change, not one per item.
+  addItems(itemTexts);
   setFixedSize(kWidth, kHeight);
 }
 
