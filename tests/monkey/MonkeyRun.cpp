@@ -25,10 +25,23 @@ std::optional<unsigned long long> FromEnvironment(const char* name) {
   return value;
 }
 
+// The offscreen platform cannot raise a settings list or grab the keyboard for it, and
+// says so each time one opens; the run opens thousands.
+QtMessageHandler gPreviousHandler = nullptr;
+
+void QuietOffscreenPopups(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message == QLatin1String("This plugin does not support raise()") ||
+      message == QLatin1String("This plugin does not support grabbing the keyboard")) {
+    return;
+  }
+  gPreviousHandler(type, context, message);
+}
+
 /// A window shown offscreen and active, with every message box captured.
 class WindowUnderTest {
  public:
   WindowUnderTest() {
+    gPreviousHandler = qInstallMessageHandler(QuietOffscreenPopups);
     SetApplicationTitle();
     FPrevious = SetMessageBoxSink([this](const MessageBoxRequest& box) { Boxes.push_back(box); });
     Form = std::make_unique<TForm1>();
@@ -39,6 +52,7 @@ class WindowUnderTest {
   ~WindowUnderTest() {
     Form.reset();
     SetMessageBoxSink(FPrevious);
+    qInstallMessageHandler(gPreviousHandler);
   }
   WindowUnderTest(const WindowUnderTest&) = delete;
   WindowUnderTest& operator=(const WindowUnderTest&) = delete;
