@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "VirtualKey.h"
+#include "X11AutoRepeat.h"
 
 namespace t406 {
 namespace {
@@ -25,6 +26,7 @@ bool IsKeptControl(const QWidget* widget) {
 
 TKeyPreview::TKeyPreview(QWidget* window, Handlers handlers)
     : QObject(window), FWindow(window), FHandlers(std::move(handlers)) {
+  UseDetectableAutoRepeat();
   qApp->installEventFilter(this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TKeyPreview::OnFocusWindowChanged, Qt::QueuedConnection);
 }
