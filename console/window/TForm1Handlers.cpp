@@ -46,9 +46,11 @@ void TForm1::ConnectLink() {
   connect(Button4, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(Button4); }); });
   connect(SocketLink, &TSocketLink::messageRequested, this,
           [this](const QString& text) { Guarded([&] { ShowMessage(text); }); });
-  // The link's "2" is a direct click on sbtn_2: it strikes even while the cap is dead.
+  // The link's "2" is a direct click on sbtn_2: its click handler runs without the cap's
+  // pressed look, so it strikes even while the cap is dead, and a cap that its PC key
+  // holds down stays down until that key's release strikes too.
   connect(SocketLink, &TSocketLink::sbtn2ClickRequested, this,
-          [this] { Guarded([this] { KeyboardPanel->CapByName(QStringLiteral("sbtn_2"))->click(); }); });
+          [this] { Guarded([this] { BitBtn12Click(KeyboardPanel->CapByName(QStringLiteral("sbtn_2"))); }); });
   connect(SocketLink, &TSocketLink::errorRaised, this, [this](const QString& message) { ShowErrorBox(message); });
 }
 
