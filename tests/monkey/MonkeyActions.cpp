@@ -1,6 +1,7 @@
 #include "MonkeyActions.h"
 
 #include <QRadioButton>
+#include <algorithm>
 #include <numeric>
 
 #include "CipherReelView.h"
@@ -78,37 +79,39 @@ int MonkeyActions::RandomReel(bool settingsFace) {
 }
 
 void MonkeyActions::FollowFocusedControl(QWidget* focused) {
-  if (auto* item = qobject_cast<QRadioButton*>(focused)) {
-    auto* group = qobject_cast<TRadioGroup*>(item->parentWidget());
-    const std::array<const TRadioGroup*, kSelectors> groups{FForm.rgDeCodeMode, FForm.rgPrintingMode,
-                                                            FForm.rgGroups5Mode, FForm.rgMode30_10,
-                                                            FForm.rgSpecialMode};
-    for (std::size_t s = 0; s < groups.size(); ++s) {
-      const auto selector = static_cast<Selector>(s);
-      if (groups[s] == group && group->ItemIndex() != FExpected.Model().Item(selector)) {
-        FExpected.Record(ReplayEvent::Choose(selector, group->ItemIndex()));
-      }
-    }
-    return;
-  }
+  if (auto* item = qobject_cast<QRadioButton*>(focused)) return FollowRadioGroup(item);
   const int n = ReelOf(focused);
   if (n == 0) return;
-  if (auto* upDown = qobject_cast<TUpDown*>(focused)) {
-    if (-upDown->Position() != FExpected.Model().Machine().Reel(n).GetIndexActCipher()) {
-      FExpected.Record(ReplayEvent::Position(n, -upDown->Position()));
+  if (auto* upDown = qobject_cast<TUpDown*>(focused)) return FollowUpDown(n, *upDown);
+  if (auto* box = qobject_cast<TReelComboBox*>(focused)) FollowBox(n, *box);
+}
+
+void MonkeyActions::FollowRadioGroup(const QRadioButton* item) {
+  const std::array<const TRadioGroup*, kSelectors> groups{FForm.rgDeCodeMode, FForm.rgPrintingMode,
+                                                          FForm.rgGroups5Mode, FForm.rgMode30_10, FForm.rgSpecialMode};
+  for (std::size_t s = 0; s < groups.size(); ++s) {
+    const auto selector = static_cast<Selector>(s);
+    if (groups[s] == item->parentWidget() && groups[s]->ItemIndex() != FExpected.Model().Item(selector)) {
+      FExpected.Record(ReplayEvent::Choose(selector, groups[s]->ItemIndex()));
     }
-    return;
   }
+}
+
+void MonkeyActions::FollowUpDown(int n, const TUpDown& upDown) {
+  if (-upDown.Position() != FExpected.Model().Machine().Reel(n).GetIndexActCipher()) {
+    FExpected.Record(ReplayEvent::Position(n, -upDown.Position()));
+  }
+}
+
+void MonkeyActions::FollowBox(int n, const TReelComboBox& box) {
   const TCipherReelView::Boxes boxes = Reel(n)->SettingsBoxes();
-  for (std::size_t b = 0; b < boxes.size(); ++b) {
-    const auto setting = static_cast<ReelSetting>(b);
-    const int value = boxes[b]->currentIndex() + (setting == ReelSetting::MazeModulSide ? 1 : 0);
-    if (boxes[b] != focused || value == FExpected.Model().Setting(n, setting)) continue;
-    FExpected.Record(ReplayEvent::Setting(n, setting, value));
-    if (setting == ReelSetting::OuterRimShift || setting == ReelSetting::WiringMazeShift) {
-      FExpected.MarkShiftsColoured(n);
-    }
-  }
+  const auto found = std::find(boxes.begin(), boxes.end(), &box);
+  if (found == boxes.end()) return;
+  const auto setting = static_cast<ReelSetting>(found - boxes.begin());
+  const int value = box.currentIndex() + (setting == ReelSetting::MazeModulSide ? 1 : 0);
+  if (value == FExpected.Model().Setting(n, setting)) return;
+  FExpected.Record(ReplayEvent::Setting(n, setting, value));
+  if (setting == ReelSetting::OuterRimShift || setting == ReelSetting::WiringMazeShift) FExpected.MarkShiftsColoured(n);
 }
 
 }  // namespace t406::monkey

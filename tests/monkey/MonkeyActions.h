@@ -11,11 +11,14 @@
 #include "OperatorHands.h"
 #include "WindowChecks.h"
 
+class QRadioButton;
 class QWidget;
 
 namespace t406 {
 class TForm1;
 class TCipherReelView;
+class TReelComboBox;
+class TUpDown;
 }  // namespace t406
 
 namespace t406::monkey {
@@ -67,6 +70,9 @@ class MonkeyActions {
   /// After an unmapped key: the control that had the focus may have moved (a radio
   /// item, a settings box, an up/down), as the operator then sees it.
   void FollowFocusedControl(QWidget* focused);
+  void FollowRadioGroup(const QRadioButton* item);
+  void FollowUpDown(int n, const TUpDown& upDown);
+  void FollowBox(int n, const TReelComboBox& box);
   void PressMappedKey(int index, bool shifted);
   void FocusBackOnWindow();
   bool ConnectLink();

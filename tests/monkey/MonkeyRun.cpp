@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -87,6 +88,8 @@ MonkeyResult RunMonkey(std::uint64_t seed, std::size_t count) {
   }
   for (std::size_t i = 1; i <= count; ++i) {
     result.log.push_back(actions.Act());
+    result.performed = i;
+    if (result.log.size() > MonkeyResult::kLogLines) result.log.pop_front();
     // The event loop runs between two actions of an operator: queued window events
     // (focus moves when a list closes, repaints) arrive before the next action.
     QApplication::processEvents();
@@ -114,8 +117,11 @@ std::string DescribeFailure(const MonkeyResult& result, std::size_t tail) {
        << "\nshortest failing prefix: the first " << failed << " actions; replay with\n  T406_MONKEY_SEED="
        << result.seed << " T406_MONKEY_ACTIONS=" << failed << " ctest -R monkey_run --output-on-failure\n"
        << "its last actions:\n";
-  const std::size_t first = failed > tail ? failed - tail : 0;
-  for (std::size_t i = first; i < failed && i < result.log.size(); ++i) text << "  " << i + 1 << ": " << result.log[i] << '\n';
+  // The log ends with the failing action, number `performed`.
+  const std::size_t shown = std::min(tail, result.log.size());
+  for (std::size_t i = result.log.size() - shown; i < result.log.size(); ++i) {
+    text << "  " << result.performed - (result.log.size() - 1 - i) << ": " << result.log[i] << '\n';
+  }
   return text.str();
 }
 

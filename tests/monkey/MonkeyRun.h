@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace t406::monkey {
 
@@ -12,8 +12,11 @@ namespace t406::monkey {
 /// broke a rule. Every action is checked, so the actions up to it are the shortest
 /// prefix of this run that fails.
 struct MonkeyResult {
+  static constexpr std::size_t kLogLines = 1000;
+
   std::uint64_t seed = 0;
-  std::vector<std::string> log;      ///< one line per action performed
+  std::size_t performed = 0;            ///< actions performed
+  std::deque<std::string> log;          ///< one line for each of the last kLogLines actions
   std::optional<std::size_t> failedAt;  ///< 1-based number of the failing action
   std::string finding;
 };

@@ -22,11 +22,7 @@ using namespace t406::monkey;
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 406;
-#if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t kDefaultActions = 20000;
-#else
-constexpr std::size_t kDefaultActions = 20000;
-#endif
 
 using Tamper = std::function<void(TForm1&)>;
 
@@ -91,8 +87,6 @@ class MonkeyTest : public QObject {
     QFETCH(quint64, seed);
     QFETCH(int, actions);
     const MonkeyResult result = RunMonkey(seed, static_cast<std::size_t>(actions));
-    QEXPECT_FAIL("link click on sbtn_2 held by its key",
-                 "the direct click brings the held cap up, so the key's release strikes nothing", Abort);
     QVERIFY2(!result.failedAt, DescribeFailure(result).c_str());
   }
 
