@@ -127,7 +127,7 @@ bool MonkeyActions::HoldKey() {
   PressMappedKey(index, false);
   Note("PC key " + QKeySequence(FExpected.Held()->qtKey).toString().toStdString() + " held down over " +
        Describe(FForm.KeyboardPanel->CapByTag(FExpected.Held()->tag), FExpected.Held()->capDown) + " to " +
-       FHands.KeyTarget()->objectName().toStdString() + " in " + FHands.KeyTarget()->window()->metaObject()->className());
+       FHands.KeyTarget()->objectName().toStdString());
   return true;
 }
 

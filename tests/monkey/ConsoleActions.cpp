@@ -98,7 +98,8 @@ bool MonkeyActions::SocketRead() {
   QElapsedTimer waited;
   waited.start();
   while (FLinkRead < target && waited.elapsed() < 2000) QTest::qWait(1);
-  if (FLinkRead != target) FFinding = "the link's server read " + std::to_string(FLinkRead) + " bytes of " + std::to_string(target);
+  if (FLinkRead != target)
+    FFinding = "the link's server read " + std::to_string(FLinkRead) + " bytes of " + std::to_string(target);
   Note("link: a peer sends \"" + QString::fromLatin1(payload).replace('\n', "\\n").replace('\r', "\\r").toStdString() +
        "\"");
   return true;

@@ -14,23 +14,25 @@ struct CapKey {
   int tag;
   Qt::Key key;
 };
+// clang-format off
 inline constexpr std::array<CapKey, 31> kCapKeys{{
-    {29, Qt::Key_Q}, {21, Qt::Key_W}, {18, Qt::Key_E}, {9, Qt::Key_R},  {5, Qt::Key_T},
-    {12, Qt::Key_Y}, {3, Qt::Key_U},  {23, Qt::Key_I}, {24, Qt::Key_O}, {7, Qt::Key_P},
-    {20, Qt::Key_BracketLeft},        {19, Qt::Key_A}, {25, Qt::Key_S}, {2, Qt::Key_D},
-    {0, Qt::Key_F},  {14, Qt::Key_G}, {15, Qt::Key_H}, {13, Qt::Key_J}, {10, Qt::Key_K},
-    {4, Qt::Key_L},  {6, Qt::Key_Semicolon},           {28, Qt::Key_Z}, {22, Qt::Key_X},
-    {16, Qt::Key_C}, {11, Qt::Key_V}, {8, Qt::Key_B},  {17, Qt::Key_N}, {26, Qt::Key_M},
-    {1, Qt::Key_Comma},               {27, Qt::Key_Period},             {30, Qt::Key_Space},
+    {29, Qt::Key_Q}, {21, Qt::Key_W}, {18, Qt::Key_E}, {9, Qt::Key_R}, {5, Qt::Key_T}, {12, Qt::Key_Y},
+    {3, Qt::Key_U}, {23, Qt::Key_I}, {24, Qt::Key_O}, {7, Qt::Key_P}, {20, Qt::Key_BracketLeft},
+    {19, Qt::Key_A}, {25, Qt::Key_S}, {2, Qt::Key_D}, {0, Qt::Key_F}, {14, Qt::Key_G}, {15, Qt::Key_H},
+    {13, Qt::Key_J}, {10, Qt::Key_K}, {4, Qt::Key_L}, {6, Qt::Key_Semicolon},
+    {28, Qt::Key_Z}, {22, Qt::Key_X}, {16, Qt::Key_C}, {11, Qt::Key_V}, {8, Qt::Key_B}, {17, Qt::Key_N},
+    {26, Qt::Key_M}, {1, Qt::Key_Comma}, {27, Qt::Key_Period},
+    {30, Qt::Key_Space},
 }};
+// clang-format on
 
 /// PC keys that strike no cap.
 inline constexpr std::array kUnmappedKeys{
-    Qt::Key_0,      Qt::Key_1,        Qt::Key_2,    Qt::Key_5,         Qt::Key_9,     Qt::Key_Return,
-    Qt::Key_Enter,  Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
-    Qt::Key_Down,   Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,   Qt::Key_Insert,
-    Qt::Key_Delete, Qt::Key_F1,       Qt::Key_F5,   Qt::Key_Minus,     Qt::Key_Equal, Qt::Key_BracketRight,
-    Qt::Key_Apostrophe, Qt::Key_Slash, Qt::Key_Backslash,
+    Qt::Key_0,          Qt::Key_1,         Qt::Key_2,         Qt::Key_5,     Qt::Key_9,     Qt::Key_Return,
+    Qt::Key_Enter,      Qt::Key_Backspace, Qt::Key_Escape,    Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,
+    Qt::Key_Down,       Qt::Key_PageUp,    Qt::Key_PageDown,  Qt::Key_Home,  Qt::Key_End,   Qt::Key_Insert,
+    Qt::Key_Delete,     Qt::Key_F1,        Qt::Key_F5,        Qt::Key_Minus, Qt::Key_Equal, Qt::Key_BracketRight,
+    Qt::Key_Apostrophe, Qt::Key_Slash,     Qt::Key_Backslash,
 };
 
 /// Whether the cap with key index tag is live in enable row 0..3.

@@ -44,8 +44,8 @@ const std::array<MonkeyActions::Weighted, 18>& MonkeyActions::Actions() {
 }
 
 std::string MonkeyActions::Act() {
-  static const int total = std::accumulate(Actions().begin(), Actions().end(), 0,
-                                           [](int sum, const Weighted& w) { return sum + w.weight; });
+  static const int total =
+      std::accumulate(Actions().begin(), Actions().end(), 0, [](int sum, const Weighted& w) { return sum + w.weight; });
   for (;;) {
     int pick = FRandom.Below(total);
     for (const Weighted& candidate : Actions()) {
@@ -87,8 +87,8 @@ void MonkeyActions::FollowFocusedControl(QWidget* focused) {
 }
 
 void MonkeyActions::FollowRadioGroup(const QRadioButton* item) {
-  const std::array<const TRadioGroup*, kSelectors> groups{FForm.rgDeCodeMode, FForm.rgPrintingMode,
-                                                          FForm.rgGroups5Mode, FForm.rgMode30_10, FForm.rgSpecialMode};
+  const std::array<const TRadioGroup*, kSelectors> groups{FForm.rgDeCodeMode, FForm.rgPrintingMode, FForm.rgGroups5Mode,
+                                                          FForm.rgMode30_10, FForm.rgSpecialMode};
   for (std::size_t s = 0; s < groups.size(); ++s) {
     const auto selector = static_cast<Selector>(s);
     if (groups[s] == item->parentWidget() && groups[s]->ItemIndex() != FExpected.Model().Item(selector)) {

@@ -12,8 +12,8 @@
 #include "MessageBoxes.h"
 #include "MonkeyRun.h"
 #include "TCounterLabel.h"
-#include "TRadioGroup.h"
 #include "TForm1.h"
+#include "TRadioGroup.h"
 #include "WindowChecks.h"
 
 using namespace t406;
@@ -50,9 +50,8 @@ class MonkeyTest : public QObject {
     QTest::newRow("a byte on the tape") << Tamper([](TForm1& f) { f.Printer.PrintResult(3, kPlainText, 0, 1); });
     QTest::newRow("a counter text") << Tamper([](TForm1& f) { f.lblCount->setText(QStringLiteral("001")); });
     QTest::newRow("a reel turned") << Tamper([](TForm1& f) { f.Machine.Reel(4).SetIndexActCipher(5); });
-    QTest::newRow("a letter window") << Tamper([](TForm1& f) {
-      f.CipherReelViews[6]->CipherViews()[2]->setText(QStringLiteral("Ж"));
-    });
+    QTest::newRow("a letter window") << Tamper(
+        [](TForm1& f) { f.CipherReelViews[6]->CipherViews()[2]->setText(QStringLiteral("Ж")); });
     QTest::newRow("a reel face") << Tamper([](TForm1& f) { f.CipherReelViews[0]->LabelOnMouseUp(Qt::RightButton); });
     QTest::newRow("a dead cap") << Tamper([](TForm1& f) { f.KeyboardPanel->CapByTag(12)->SetEnablePress(false); });
     QTest::newRow("a cap left down") << Tamper([](TForm1& f) { f.KeyboardPanel->CapByTag(12)->setDown(true); });
@@ -97,10 +96,10 @@ class MonkeyTest : public QObject {
     const MonkeyResult result = RunMonkey(MonkeySeed(kDefaultSeed), MonkeyActionCount(kDefaultActions));
     if (!result.failedAt) return;
     const MonkeyResult replay = RunMonkey(result.seed, *result.failedAt);
-    const std::string report = DescribeFailure(result) +
-                               (replay.failedAt == result.failedAt ? "the prefix fails alone in the same way: " +
-                                                                         replay.finding
-                                                                   : std::string("the prefix alone does not fail"));
+    const std::string report =
+        DescribeFailure(result) + (replay.failedAt == result.failedAt
+                                       ? "the prefix fails alone in the same way: " + replay.finding
+                                       : std::string("the prefix alone does not fail"));
     QFAIL(report.c_str());
   }
 

@@ -70,8 +70,8 @@ void OperatorHands::ContextMenu(QWidget* widget, QPoint at, bool fromMouse) {
 }
 
 void OperatorHands::Wheel(QWidget* widget, QPoint at, bool up) {
-  QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
   event.setTimestamp(NextTimestamp());
   QCoreApplication::sendEvent(widget, &event);
 }

@@ -24,9 +24,9 @@ std::optional<QPoint> BareSpot(const TCipherReelView& reel) {
       bool covered = false;
       for (const QObject* child : reel.children()) {
         const auto* widget = qobject_cast<const QWidget*>(child);
-        covered = covered || (widget && !widget->isHidden() &&
-                              !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
-                              widget->geometry().contains(x, y));
+        covered =
+            covered || (widget && !widget->isHidden() && !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+                        widget->geometry().contains(x, y));
       }
       if (!covered) return QPoint(x, y);
     }

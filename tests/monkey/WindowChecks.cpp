@@ -45,7 +45,8 @@ Finding CheckLetters(const TCipherReelView& view, int n) {
       return Say("reel ", n, " letter window ", r, " shows '", Utf8(window.text()), "', not '", Utf8(letter), "'");
     }
     const QColor ink = window.palette().color(QPalette::WindowText);
-    if (ink != (letter == mark ? kRed : kBlack)) return Say("reel ", n, " letter window ", r, " has ink ", Utf8(ink.name()));
+    if (ink != (letter == mark ? kRed : kBlack))
+      return Say("reel ", n, " letter window ", r, " has ink ", Utf8(ink.name()));
   }
   return std::nullopt;
 }
@@ -69,7 +70,8 @@ Finding CheckFace(const TCipherReelView& view, int n, bool settings) {
   bool boxes = true;
   for (const TReelComboBox* box : view.SettingsBoxes()) boxes = boxes && !box->isHidden();
   if (positionChildren == settings || boxes != settings) return Say("reel ", n, " shows children of both faces");
-  if (view.GetColor() != (settings ? kSettingsFace : kPositionFace)) return Say("reel ", n, " has the wrong background");
+  if (view.GetColor() != (settings ? kSettingsFace : kPositionFace))
+    return Say("reel ", n, " has the wrong background");
   return std::nullopt;
 }
 
@@ -94,17 +96,18 @@ Finding CheckBoxes(const TCipherReelView& view, int n, bool shiftsColoured) {
 }
 
 std::array<int, 6> SettingsOf(const TCipherReel& reel) {
-  return {reel.GetIndexActCipher(),     reel.GetIndexReelName(),  reel.GetIndexWiringMazeModulName(),
+  return {reel.GetIndexActCipher(),      reel.GetIndexReelName(), reel.GetIndexWiringMazeModulName(),
           reel.GetWiringMazeModulSide(), reel.GetOuterRimShift(), reel.GetWiringMazeShift()};
 }
 
 Finding CheckReelAgainstReplay(const TCipherReel& window, const TCipherReel& replay, int n) {
-  static constexpr std::array<const char*, 6> kNames{"position",        "reel type",       "maze type",
-                                                     "maze side",       "outer rim shift", "maze shift"};
+  static constexpr std::array<const char*, 6> kNames{"position",  "reel type",       "maze type",
+                                                     "maze side", "outer rim shift", "maze shift"};
   const std::array<int, 6> shown = SettingsOf(window);
   const std::array<int, 6> expected = SettingsOf(replay);
   for (std::size_t s = 0; s < shown.size(); ++s) {
-    if (shown[s] != expected[s]) return Say("reel ", n, " ", kNames[s], " is ", shown[s], ", the replay's ", expected[s]);
+    if (shown[s] != expected[s])
+      return Say("reel ", n, " ", kNames[s], " is ", shown[s], ", the replay's ", expected[s]);
   }
   return std::nullopt;
 }
@@ -140,7 +143,8 @@ Finding CheckCaps(const TForm1& form, const Expectation& expected) {
     }
     const auto& held = expected.Held();
     const bool heldDown = held && held->tag == tag && held->capDown;
-    if (cap->isDown() != heldDown) return Say(Utf8(cap->objectName()), (cap->isDown() ? " stays down" : " is not down"));
+    if (cap->isDown() != heldDown)
+      return Say(Utf8(cap->objectName()), (cap->isDown() ? " stays down" : " is not down"));
   }
   return std::nullopt;
 }
