@@ -36,8 +36,8 @@ QPushButton* MakeButton(const layout::CaptionedControl& control, QWidget* parent
   return Place(new QPushButton(QString::fromUtf8(control.caption), parent), control.name, control.place);
 }
 
-// Made empty, then given its text: a line edit lays out the text it is made with in the
-// application's font before it takes its own, and shaping it costs more than the edit.
+// Made empty, then given its text: a line edit made with a text first shapes it in the
+// application's font, only to shape it again in the window's.
 QLineEdit* MakeEdit(const layout::CaptionedControl& control, QWidget* parent) {
   auto* edit = Place(new QLineEdit(parent), control.name, control.place);
   edit->setText(QString::fromUtf8(control.caption));
