@@ -4,6 +4,7 @@
 
 #include "CodePageIconv.h"
 #include "CommandLine.h"
+#include "ErrorLine.h"
 #include "KeyCaps.h"
 #include "KeyReader.h"
 #include "RunReport.h"
@@ -75,10 +76,10 @@ int main(int argc, char** argv) {
     const std::optional<RunSettings> settings = ParseCommandLine(argc, argv);
     return settings ? Run(*settings) : 0;
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "t406-cli: %s\n", error.what());
+    std::fprintf(stderr, "t406-cli: %s\n", ErrorLine(error.what()).c_str());
     return kBadInput;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "t406-cli: %s\n", error.what());
+    std::fprintf(stderr, "t406-cli: %s\n", ErrorLine(error.what()).c_str());
     return kFailure;
   }
 }

@@ -63,6 +63,15 @@ static constexpr std::array kErrors = {
     ErrorCase{"truncated utf-8 argument", "", "A\xD0", "", "the input is not valid UTF-8 at byte 2"},
     ErrorCase{"nothing traced before a late fault", "--trace --json", "HELLO WORLD 2", "", "at position 13"},
     ErrorCase{"no skipping a key that does not exist", "--skip-dead", "A2?", "", "'?' (U+003F) at position 3"},
+    // The value after the option goes in as the first "key" argument, so that it can
+    // carry characters the option words are split on.
+    ErrorCase{"line break in a reel value", "--reel", "1:0,0,1,0,0\nX|A", "",
+              "--reel 1:0,0,1,0,0U+000AX: SHIFT must be a number 0..29"},
+    ErrorCase{"line break in a position word", "--pos", "\nАБВГДЕЖЗИК|A", "", "--pos U+000AАБВГДЕЖЗИК: expected 10"},
+    ErrorCase{"escape sequence in a mode value", "--mode", "\x1B[31m|A", "",
+              "--mode: U+001B[31m not in {plain,decipher,encipher}"},
+    ErrorCase{"bytes that are not utf-8 in a mode value", "--mode", "\xFF|A", "",
+              "--mode: \xEF\xBF\xBD not in {plain,decipher,encipher}"},
 };
 
 TEST(CliErrorsTest, BadInputGetsOneLineOnStandardErrorAndExitCode2) {

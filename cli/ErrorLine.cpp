@@ -1,0 +1,41 @@
+#include "ErrorLine.h"
+
+#include <cstdio>
+
+#include "CodePageIconv.h"
+
+namespace t406 {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// C0 controls, DEL and the C1 controls: a terminal acts on them instead of showing them.
+bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+
+void AppendShown(std::u32string& shown, char32_t ch) {
+  if (!IsControl(ch)) {
+    shown.push_back(ch);
+    return;
+  }
+  char code[8];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
+  for (const char* c = code; *c != '\0'; ++c) shown.push_back(static_cast<char32_t>(*c));
+}
+
+}  // namespace
+
+std::string ErrorLine(std::string_view message) {
+  // Messages quote option values as they were given.
+  std::u32string shown;
+  while (!message.empty()) {
+    const Utf32Text text = Utf8ToUtf32(message);
+    for (const char32_t ch : text.text) AppendShown(shown, ch);
+    if (!text.badOffset) break;
+    shown.push_back(kReplacement);
+    message.remove_prefix(*text.badOffset + 1);
+  }
+  return Utf32ToUtf8(shown);
+}
+
+}  // namespace t406
