@@ -3,6 +3,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "MachineFixture.h"
 
@@ -202,6 +203,30 @@ TEST(Machine, ChainsStepPastReelsWhosePinsDoNotBlock) {
     EXPECT_EQ(report.evenHeldBy != 0, !expected[10]);
     EXPECT_EQ(report.oddHeldBy != 0, !expected[1]);
   }
+}
+
+/// Notes the reel number each time a reel's face is told to show new letters.
+class StepOrder : public ReelObserver {
+ public:
+  StepOrder(std::vector<int>& log, int reel) : Log(log), Reel(reel) {}
+  void Mirror(ReelControl, int) override {}
+  void UpdateReelCiphers() override { Log.push_back(Reel); }
+  void UpdateBlockPins() override {}
+  std::vector<int>& Log;
+  int Reel;
+};
+
+TEST(Machine, EvenChainStepsFromReel10DownThenOddChainFromReel1Up) {
+  TCipherMachine machine;  // user-series reels carry no pins, so every reel steps
+  std::vector<int> log;
+  std::vector<StepOrder> faces;
+  faces.reserve(10);
+  for (int n = 1; n <= 10; ++n) faces.emplace_back(log, n);
+  for (int n = 1; n <= 10; ++n) machine.Reel(n).SetObserver(&faces[n - 1]);
+  log.clear();
+  machine.StepReelStack();
+  EXPECT_EQ(log, (std::vector<int>{10, 8, 6, 4, 2, 1, 3, 5, 7, 9}));
+  for (int n = 1; n <= 10; ++n) machine.Reel(n).SetObserver(nullptr);
 }
 
 TEST(Machine, ModeIndexFollowsCharacterModeBeforeSpecialMode) {

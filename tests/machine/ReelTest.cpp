@@ -161,6 +161,64 @@ TEST(Reel, WritersMirrorBeforeStoringThenNotifyLettersAndPins) {
   reel.SetObserver(nullptr);
 }
 
+/// At each notification: whether the new value is stored yet and, for letters and pins,
+/// whether the arrays already match a reel given the same setting.
+class OrderRecorder : public ReelObserver {
+ public:
+  OrderRecorder(const TCipherReel& reel, int (TCipherReel::*getter)() const, int value, const TCipherReel& rebuilt)
+      : Reel(reel), Getter(getter), Value(value), Rebuilt(rebuilt) {}
+  void Mirror(ReelControl control, int value) override {
+    Log.push_back("mirror " + std::to_string(static_cast<int>(control)) + "=" + std::to_string(value) + State());
+  }
+  void UpdateReelCiphers() override { Log.push_back("letters" + State()); }
+  void UpdateBlockPins() override { Log.push_back("pins" + State()); }
+  std::string State() const {
+    const bool rebuilt = Reel.GetLocalContacts() == Rebuilt.GetLocalContacts() &&
+                         Reel.GetLocalBlockPins() == Rebuilt.GetLocalBlockPins();
+    return std::string((Reel.*Getter)() == Value ? " stored" : " not stored") + (rebuilt ? " rebuilt" : " stale");
+  }
+  const TCipherReel& Reel;
+  int (TCipherReel::*Getter)() const;
+  int Value;
+  const TCipherReel& Rebuilt;
+  std::vector<std::string> Log;
+};
+
+TEST(Reel, EachWriterMirrorsThenStoresRebuildsAndNotifiesLettersThenPins) {
+  struct Case {
+    const char* name;
+    void (TCipherReel::*set)(int);
+    int (TCipherReel::*get)() const;
+    int value;
+    const char* mirror;  // control=item index
+    bool rebuilds;       // whether the setting enters the arrays
+  };
+  static constexpr std::array<Case, 6> cases = {{
+      {"position", &TCipherReel::SetIndexActCipher, &TCipherReel::GetIndexActCipher, 7, "mirror 0=-7", false},
+      {"reel type", &TCipherReel::SetIndexReelName, &TCipherReel::GetIndexReelName, 3, "mirror 1=3", true},
+      {"maze type", &TCipherReel::SetIndexWiringMazeModulName, &TCipherReel::GetIndexWiringMazeModulName, 4,
+       "mirror 2=4", true},
+      {"maze side", &TCipherReel::SetWiringMazeModulSide, &TCipherReel::GetWiringMazeModulSide, 2, "mirror 3=1", true},
+      {"rim shift", &TCipherReel::SetOuterRimShift, &TCipherReel::GetOuterRimShift, 3, "mirror 4=3", true},
+      {"maze shift", &TCipherReel::SetWiringMazeShift, &TCipherReel::GetWiringMazeShift, 1, "mirror 5=1", true},
+  }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCipherReel rebuilt = FirstReel();
+    (rebuilt.*c.set)(c.value);
+    TCipherReel reel = FirstReel();
+    OrderRecorder recorder(reel, c.get, c.value, rebuilt);
+    reel.SetObserver(&recorder);
+    recorder.Log.clear();
+    (reel.*c.set)(c.value);
+    // The mirror comes before the store, and before the rebuild where there is one.
+    const std::string mirrored = std::string(c.mirror) + (c.rebuilds ? " not stored stale" : " not stored rebuilt");
+    const std::vector<std::string> expected = {mirrored, "letters stored rebuilt", "pins stored rebuilt"};
+    EXPECT_EQ(recorder.Log, expected);
+    reel.SetObserver(nullptr);
+  }
+}
+
 TEST(Reel, ValuesOutOfRangeChangeAndNotifyNothing) {
   TCipherReel reel = FirstReel();
   reel.SetIndexActCipher(4);
