@@ -43,8 +43,6 @@ bool MonkeyActions::ChooseSelectorItem() {
 }
 
 bool MonkeyActions::RotorPhase() {
-  // The tape is checked as the operator reads it, just before the reset clears it.
-  if (Finding f = CheckTapeText(FForm, FExpected)) FFinding = "before the reset: " + *f;
   FHands.Click(FForm.btnInit10A, Qt::LeftButton, FForm.btnInit10A->rect().center());
   FExpected.Record(ReplayEvent::RotorPhase());
   Note("\"Rotor Phase AAAAA AAAAA\" clicked");

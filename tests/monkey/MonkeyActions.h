@@ -32,7 +32,7 @@ class MonkeyActions {
 
   /// Performs one random action; what it did, for the log.
   std::string Act();
-  /// A finding that an action made itself (the tape before a reset, the link), if any.
+  /// A finding that an action made itself (the link, a settings list), if any.
   Finding TakeFinding();
 
  private:

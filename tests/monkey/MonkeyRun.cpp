@@ -93,9 +93,7 @@ MonkeyResult RunMonkey(std::uint64_t seed, std::size_t count) {
     // The event loop runs between two actions of an operator: queued window events
     // (focus moves when a list closes, repaints) arrive before the next action.
     QApplication::processEvents();
-    Finding f = CheckAfter(window, actions, expected);
-    if (!f && i == count) f = CheckTapeText(*window.Form, expected);
-    if (f) {
+    if (Finding f = CheckAfter(window, actions, expected)) {
       result.failedAt = i;
       result.finding = *f;
       break;

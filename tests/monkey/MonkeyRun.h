@@ -22,8 +22,8 @@ struct MonkeyResult {
 };
 
 /// Builds a fresh window offscreen and performs `count` random actions of the seed on
-/// it, checking the window after each one and the tape text at each reset and at the
-/// end. Message boxes are captured: any box is a finding.
+/// it, checking the window, its tape text included, after each one. Message boxes are
+/// captured: any box is a finding.
 MonkeyResult RunMonkey(std::uint64_t seed, std::size_t count);
 
 /// The seed and the action count from T406_MONKEY_SEED and T406_MONKEY_ACTIONS when set,

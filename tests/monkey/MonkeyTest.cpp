@@ -14,6 +14,7 @@
 #include "TCounterLabel.h"
 #include "TForm1.h"
 #include "TRadioGroup.h"
+#include "TapeView.h"
 #include "WindowChecks.h"
 
 using namespace t406;
@@ -48,6 +49,8 @@ class MonkeyTest : public QObject {
   void checksFindDamage_data() {
     QTest::addColumn<Tamper>("tamper");
     QTest::newRow("a byte on the tape") << Tamper([](TForm1& f) { f.Printer.PrintResult(3, kPlainText, 0, 1); });
+    // The tape as the operator reads it, with the printer's bytes untouched.
+    QTest::newRow("the tape's text") << Tamper([](TForm1& f) { f.Memo1->AppendBytes("X"); });
     QTest::newRow("a counter text") << Tamper([](TForm1& f) { f.lblCount->setText(QStringLiteral("001")); });
     QTest::newRow("a reel turned") << Tamper([](TForm1& f) { f.Machine.Reel(4).SetIndexActCipher(5); });
     QTest::newRow("a letter window") << Tamper(

@@ -192,7 +192,8 @@ Finding CheckAfterAction(const TForm1& form, const Expectation& expected) {
   if (Finding f = CheckCounters(form)) return f;
   if (Finding f = CheckCaps(form, expected)) return f;
   if (Finding f = CheckSelectors(form, expected)) return f;
-  return CheckAgainstReplay(form, expected);
+  if (Finding f = CheckAgainstReplay(form, expected)) return f;
+  return CheckTapeText(form, expected);
 }
 
 }  // namespace t406::monkey

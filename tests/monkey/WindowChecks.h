@@ -31,7 +31,8 @@ Finding CheckAgainstReplay(const TForm1& form, const Expectation& expected);
 /// The tape as the operator reads it against the replay's tape bytes.
 Finding CheckTapeText(const TForm1& form, const Expectation& expected);
 
-/// All of the above but the tape text, which costs more: after every action.
+/// All of the above, after every action: the first action that breaks a rule is found
+/// at once, so the run's failing prefix is the shortest one.
 Finding CheckAfterAction(const TForm1& form, const Expectation& expected);
 
 }  // namespace t406::monkey
