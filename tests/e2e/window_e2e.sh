@@ -116,6 +116,26 @@ type_keys() {
 rotor_phase() { click_at btnInit10A; }
 choose_mode() { click_at "rgDeCodeMode.$1"; }  # 0 Plain text, 1 Decipher, 2 Encipher
 
+# The TCP sockets that process pid listens on, one hex address:port a line. The link's
+# server never listens in a normal run, so the program must have none.
+listening_sockets() {
+  local pid=$1 inodes
+  inodes=$(find "/proc/$pid/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | sed 's/^socket:\[\(.*\)\]$/\1/')
+  [[ -n $inodes ]] || return 0
+  awk -v list="$inodes" 'BEGIN { n = split(list, a, "\n"); for (i = 1; i <= n; i++) want[a[i]] = 1 }
+    FNR > 1 && $4 == "0A" && ($10 in want) { print $2 }' "/proc/$pid/net/tcp" "/proc/$pid/net/tcp6"
+}
+
+expect_no_listening_socket() {
+  local when=$1 found
+  found=$(listening_sockets "$E2E_APP_PID")
+  if [[ -z $found ]]; then
+    e2e_log "ok: $when: the program listens on no TCP port"
+  else
+    e2e_check_failed "$when: the program listens on $(echo $found)"
+  fi
+}
+
 step_start() {
   e2e_start_xvfb "$out"
   e2e_start_program "$program" "$out/program.log" XDG_RUNTIME_DIR="$runtime"
@@ -129,6 +149,7 @@ step_start() {
   [[ $title == "$TITLE" ]] || e2e_fail "the window title is '$title', expected '$TITLE'"
   e2e_log "ok: window $win at $win_x,$win_y titled '$title'"
   e2e_focus "$win"
+  expect_no_listening_socket "after start-up"
   e2e_screenshot "$out" start
 }
 
@@ -222,6 +243,7 @@ for layout in us ru cz; do step_layout "$layout"; done
 step_held_key
 step_space_after_reset
 step_reel_faces
+expect_no_listening_socket "after every step"
 step_close
 e2e_cleanup
 rm -rf "$runtime"
