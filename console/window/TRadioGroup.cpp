@@ -45,17 +45,19 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
   ArrangeButtons();
 }
 
-// An etched frame whose top runs through the middle of the caption, the caption on it.
+// An etched frame whose top runs through the middle of the caption, broken where the
+// caption stands; the caption lies on whatever lies behind the group, as its items do.
 void TRadioGroup::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QFontMetrics metrics = fontMetrics();
   const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+  const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+  painter.setClipRegion(QRegion(rect()).subtracted(caption));
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(frame.adjusted(0, 0, -1, -1));
   painter.setPen(palette().color(QPalette::Light));
   painter.drawRect(frame.adjusted(1, 1, 0, 0));
-  const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
-  painter.fillRect(caption, palette().window());
+  painter.setClipping(false);
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(caption, Qt::AlignCenter, title());
 }

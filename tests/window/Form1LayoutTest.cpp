@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "Form1Fixture.h"
+#include "FormLayout.h"
 #include "CipherReelView.h"
 #include "TCounterLabel.h"
 #include "TFilledShape.h"
@@ -149,6 +150,22 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
       option.text = button->text();
       const QRect text = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
       QVERIFY2(text.width() >= button->fontMetrics().horizontalAdvance(items[i]), qPrintable(items[i]));
+    }
+  }
+
+  // A selector's caption lies on the page as its items do: no band of another colour
+  // stands behind it, whatever colour the style gives the page.
+  void selectorCaptionsLieOnThePage() {
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    // The whole window: a grab of the page alone would not show the pane behind it.
+    const QImage window = Form->grab().toImage();
+    for (const auto& selector : t406::layout::kSelectors) {
+      const QPoint corner = Form->TabSheet3->mapTo(Form.get(), selector.place.topLeft());
+      // Above the frame's top line, left of the caption, and the caption's first column.
+      const QColor beside = window.pixelColor(corner + QPoint(4, 1));
+      QCOMPARE(window.pixelColor(corner + QPoint(8, 0)), beside);
+      QCOMPARE(window.pixelColor(corner + QPoint(8, 1)), beside);
     }
   }
 
