@@ -11,7 +11,11 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 // C0 controls, DEL and the C1 controls: a terminal acts on them instead of showing them.
-bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+// The bidirectional embeddings, overrides and isolates would reorder the rest of the line.
+bool IsControl(char32_t ch) {
+  return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F) || (ch >= 0x202A && ch <= 0x202E) ||
+         (ch >= 0x2066 && ch <= 0x2069);
+}
 
 void AppendShown(std::u32string& shown, char32_t ch) {
   if (!IsControl(ch)) {

@@ -6,7 +6,8 @@
 namespace t406 {
 
 /// An error message as one line that a terminal shows as plain text: control
-/// characters (line breaks and escapes included) become their U+XXXX code, and bytes
+/// characters (line breaks, escapes and bidirectional overrides included) become their
+/// U+XXXX code, and bytes
 /// that are not UTF-8 become U+FFFD.
 std::string ErrorLine(std::string_view message);
 
