@@ -3,7 +3,9 @@
 // replay what the actions did.
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "CipherReelView.h"
@@ -27,12 +29,32 @@ constexpr std::size_t kDefaultActions = 20000;
 
 using Tamper = std::function<void(TForm1&)>;
 
+// Qt Test ends any test function after five minutes. A long run asked for with
+// T406_MONKEY_ACTIONS gets a limit that grows with it instead (a generous 5 ms per action,
+// twice over for the replay of a failing prefix); CTest's own timeout bounds the default run.
+constexpr long long kFunctionTimeoutFloorMs = 5 * 60 * 1000;
+constexpr long long kTimeoutMsPerAction = 2 * 5;
+
+long long FunctionTimeoutMs(std::size_t actions) {
+  const long long scaled = static_cast<long long>(std::min<std::size_t>(actions, 200'000'000)) * kTimeoutMsPerAction;
+  return std::clamp(scaled, kFunctionTimeoutFloorMs, static_cast<long long>(std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Tamper)
 
 class MonkeyTest : public QObject {
   Q_OBJECT
+
+ public:
+  /// Runs before the application and Qt Test's watchdog exist.
+  static void initMain() {
+    if (qEnvironmentVariableIsSet("T406_MONKEY_ACTIONS") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+      const long long limit = FunctionTimeoutMs(MonkeyActionCount(kDefaultActions));
+      qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+    }
+  }
 
  private slots:
   void init() {
