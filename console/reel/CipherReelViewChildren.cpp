@@ -1,9 +1,8 @@
 // Construction of a reel's face and of its twenty children.
-#include <QLabel>
-
 #include "BlockPinShape.h"
 #include "ErrorGuard.h"
 #include "CipherReelView.h"
+#include "LetterWindow.h"
 #include "ReelComboBox.h"
 #include "ReelLook.h"
 
@@ -17,6 +16,8 @@ QString RowName(const char* field, int row) { return QStringLiteral("%1[%2]").ar
 TCipherReelView::TCipherReelView(TCipherReel& reel, QWidget* parent)
     : QWidget(parent), FReel(reel), FColor(kReelPositionBackground) {
   setMinimumWidth(kMinWidth);
+  // The face fills itself whole in its background colour: nothing beneath it repaints.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   for (int r = 0; r < kRows; ++r) FBlockPinShapes[r] = CreateBlockPinShape(r);
   // Created after the markers, the windows lie above them where the two overlap.
@@ -48,14 +49,9 @@ TBlockPinShape* TCipherReelView::CreateBlockPinShape(int row) {
 }
 
 QLabel* TCipherReelView::CreateCipherView(int row, bool highlighted) {
-  auto* window = new QLabel(this);
+  auto* window = new TLetterWindow(this);
   window->setObjectName(RowName("CipherViews", row));
-  window->setTextFormat(Qt::PlainText);
-  window->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  window->setMargin(0);
-  window->setIndent(0);
   window->setFont(ReelFont(highlighted));
-  window->setAutoFillBackground(true);
   QPalette palette = window->palette();
   palette.setColor(QPalette::Window, highlighted ? kCentreWindowBackground : kWindowBackground);
   palette.setColor(QPalette::WindowText, kLetterColour);

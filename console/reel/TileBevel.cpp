@@ -1,6 +1,7 @@
 #include "TileBevel.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace t406 {
 namespace {
@@ -23,8 +24,16 @@ void DrawRing(QPainter& painter, const QRect& outer, int inset, const QColor& to
 
 TTileBevel::TTileBevel(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_NoSystemBackground);
+  // The frame covers its ring whole and nothing inside it: a widget that is opaque
+  // within its mask lets the letter windows beneath repaint on their own, without the
+  // window composing everything under a see-through frame at every step.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+}
+
+void TTileBevel::resizeEvent(QResizeEvent*) {
+  const QRect outer = rect();
+  setMask(QRegion(outer).subtracted(QRegion(outer.adjusted(kWidth, kWidth, -kWidth, -kWidth))));
 }
 
 void TTileBevel::paintEvent(QPaintEvent*) {

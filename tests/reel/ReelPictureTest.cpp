@@ -2,8 +2,11 @@
 // the pictures there to look at.
 #include <QDir>
 #include <QImage>
+#include <array>
 
+#include "LetterWindow.h"
 #include "ReelFace.h"
+#include "ReelLook.h"
 
 using namespace t406;
 using namespace t406::test;
@@ -41,6 +44,56 @@ void Save(const QImage& image, const char* name) {
   QVERIFY(image.save(file));
 }
 
+// How a letter window may look: the letter, the face, the background and the ink.
+struct WindowLook {
+  QString letter;
+  bool bold;
+  QColor background;
+  QColor ink;
+};
+
+void Dress(QLabel& label, const WindowLook& look) {
+  label.setText(look.letter);
+  label.setFont(ReelFont(look.bold));
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Window, look.background);
+  palette.setColor(QPalette::WindowText, look.ink);
+  label.setPalette(palette);
+}
+
+// A plain label with the letter windows' settings, drawing itself as any label does.
+struct ReferenceLabel : QLabel {
+  explicit ReferenceLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    setAutoFillBackground(true);
+  }
+};
+
+// The window and the reference side by side, the same size and look.
+struct WindowAndReference {
+  QWidget host;
+  TLetterWindow window{&host};
+  ReferenceLabel reference{&host};
+
+  WindowAndReference() {
+    host.resize(80, 40);
+    window.setGeometry(0, 0, 24, 24);
+    reference.setGeometry(40, 0, 24, 24);
+    host.show();
+  }
+  void Dress(const WindowLook& look) {
+    ::Dress(window, look);
+    ::Dress(reference, look);
+  }
+  void Resize(const QSize& size) {
+    window.resize(size);
+    reference.resize(size);
+  }
+};
+
 }  // namespace
 
 class ReelPictureTest : public QObject {
@@ -51,6 +104,9 @@ class ReelPictureTest : public QObject {
   void positionView();
   void settingsView();
   void tileBevel();
+  void letterWindowDrawsAsLabel_data();
+  void letterWindowDrawsAsLabel();
+  void letterWindowFollowsEveryChange();
 };
 
 void ReelPictureTest::positionView_data() {
@@ -127,6 +183,67 @@ void ReelPictureTest::tileBevel() {
   QCOMPARE(image.pixelColor(QPoint(53, 80) * scale), QColor(0xFF, 0xFF, 0xFF));
   QCOMPARE(image.pixelColor(QPoint(52, 80) * scale), QColor(0x80, 0x80, 0x80));
   QCOMPARE(image.pixelColor(QPoint(20, 2 + 3 * 24 + 22) * scale), QColor(0xDC, 0xDC, 0xDC));
+}
+
+void ReelPictureTest::letterWindowDrawsAsLabel_data() {
+  QTest::addColumn<QString>("letter");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<QColor>("ink");
+  const QColor black(0, 0, 0);
+  const QColor red(0xFF, 0, 0);
+  QTest::newRow("regular black") << QString::fromUtf8("Ж") << false << black;
+  QTest::newRow("regular red") << QString::fromUtf8("Й") << false << red;
+  QTest::newRow("bold black") << QString::fromUtf8("Ш") << true << black;
+  QTest::newRow("bold red") << QString::fromUtf8("В") << true << red;
+}
+
+// Drawn from its picture, a window matches a plain label of the same look pixel for
+// pixel, also when the picture is taken the second time from the shelf.
+void ReelPictureTest::letterWindowDrawsAsLabel() {
+  QFETCH(QString, letter);
+  QFETCH(bool, bold);
+  QFETCH(QColor, ink);
+  WindowAndReference pair;
+  pair.Dress({letter, bold, bold ? kCentreWindowBackground : kWindowBackground, ink});
+  QVERIFY(QTest::qWaitForWindowExposed(&pair.host));
+  const QImage expected = pair.reference.grab().toImage();
+  QCOMPARE(InkBox(expected, pair.reference.rect(), expected.devicePixelRatio()).isEmpty(), false);
+  for (int pass = 0; pass < 2; ++pass) QCOMPARE(pair.window.grab().toImage(), expected);
+}
+
+// A window shows its new letter, ink, face, background, size and enabled state at once:
+// no picture of an earlier look stands in for the new one.
+void ReelPictureTest::letterWindowFollowsEveryChange() {
+  WindowAndReference pair;
+  QVERIFY(QTest::qWaitForWindowExposed(&pair.host));
+  const QColor black(0, 0, 0);
+  const QColor red(0xFF, 0, 0);
+  const QString zhe = QString::fromUtf8("Ж");
+  const QString ya = QString::fromUtf8("Я");
+  const std::array<WindowLook, 6> steps{{
+      {zhe, false, kWindowBackground, black},
+      {zhe, false, kWindowBackground, red},
+      {ya, false, kWindowBackground, red},
+      {ya, true, kWindowBackground, red},
+      {ya, true, kCentreWindowBackground, red},
+      {zhe, false, kWindowBackground, black},
+  }};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    pair.Dress(steps[i]);
+    QVERIFY2(pair.window.grab().toImage() == pair.reference.grab().toImage(), qPrintable(QString::number(i)));
+  }
+  pair.Resize(QSize(30, 20));
+  QCOMPARE(pair.window.grab().toImage(), pair.reference.grab().toImage());
+  for (QLabel* label : {static_cast<QLabel*>(&pair.window), static_cast<QLabel*>(&pair.reference)}) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    label->setPalette(palette);
+  }
+  const QImage enabled = pair.window.grab().toImage();
+  pair.host.setEnabled(false);
+  const QImage disabled = pair.window.grab().toImage();
+  QVERIFY(disabled != enabled);
+  QCOMPARE(disabled, pair.reference.grab().toImage());
 }
 
 QTEST_MAIN(ReelPictureTest)
