@@ -9,12 +9,15 @@ bool InRange(int value, int low, int high) { return value >= low && value <= hig
 
 }  // namespace
 
+// Reel type A, maze A side 1, both shifts 0. No face watches a reel being made, so the
+// arrays are built once, from all five settings.
 TCipherReel::TCipherReel() {
-  SetIndexReelName(0);
-  SetIndexWiringMazeModulName(0);
-  SetWiringMazeModulSide(1);
-  SetOuterRimShift(0);
-  SetWiringMazeShift(0);
+  IndexReelName = 0;
+  IndexWiringMazeModulName = 0;
+  WiringMazeModulSide = 1;
+  OuterRimShift = 0;
+  WiringMazeShift = 0;
+  FillLocalArrays();
 }
 
 void TCipherReel::SetObserver(ReelObserver* observer) {

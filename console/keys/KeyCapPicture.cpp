@@ -26,7 +26,13 @@ constexpr qreal kPieceGap = 1;
 // The number sign leans by a quarter of its height.
 constexpr qreal kSlant = -0.25;
 
-QFont LegendFont(int pixels) { return FaceFontPixels(Face::MsSansSerif, pixels, true); }
+// The two legend fonts, made once: every piece of every cap is measured and drawn in the
+// same two, so Qt looks up their faces and metrics once instead of for every piece.
+const QFont& LegendFont(int pixels) {
+  static const QFont large = FaceFontPixels(Face::MsSansSerif, kLegendPixels, true);
+  static const QFont small = FaceFontPixels(Face::MsSansSerif, kSmallLegendPixels, true);
+  return pixels == kSmallLegendPixels ? small : large;
+}
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -77,7 +83,7 @@ void DrawCentred(QPainter& painter, const QRectF& area, const QColor& ink, std::
 }
 
 void DrawSlantedN(QPainter& painter, const QRectF& area, const QColor& ink) {
-  const QFont font = LegendFont(kLegendPixels);
+  const QFont& font = LegendFont(kLegendPixels);
   const QFontMetricsF metrics(font);
   const QString n = QStringLiteral("N");
   const qreal width = metrics.horizontalAdvance(n);
@@ -91,7 +97,7 @@ void DrawSlantedN(QPainter& painter, const QRectF& area, const QColor& ink) {
 }
 
 void PaintUpperLegends(QPainter& painter, const TKeyCap& cap) {
-  const QFont font = LegendFont(kLegendPixels);
+  const QFont& font = LegendFont(kLegendPixels);
   switch (cap.upper) {
     case UpperLegend::Spanning:
       DrawCentred(painter, Quarter(false, false).united(Quarter(true, false)), LeftInk(cap),
@@ -108,7 +114,7 @@ void PaintUpperLegends(QPainter& painter, const TKeyCap& cap) {
 }
 
 void PaintLowerLegends(QPainter& painter, const TKeyCap& cap) {
-  const QFont font = LegendFont(kLegendPixels);
+  const QFont& font = LegendFont(kLegendPixels);
   DrawCentred(painter, Quarter(false, true), LeftInk(cap), {{Text(cap.lowerLeft), font}});
   DrawCentred(painter, Quarter(true, true), RightInk(cap),
               {{Text(cap.lowerRightSmall), LegendFont(kSmallLegendPixels)}, {Text(cap.lowerRight), font}});

@@ -115,6 +115,28 @@ TEST(Reel, StepWrapsInItsDirection) {
   EXPECT_EQ(reel.GetIndexActCipher(), 29);
 }
 
+TEST(Reel, ANewReelIsTypeAMazeASideOneWithoutShiftsAndItsArraysAreBuilt) {
+  const TCipherReel reel;
+  EXPECT_EQ(reel.GetIndexReelName(), 0);
+  EXPECT_EQ(reel.GetIndexWiringMazeModulName(), 0);
+  EXPECT_EQ(reel.GetWiringMazeModulSide(), 1);
+  EXPECT_EQ(reel.GetOuterRimShift(), 0);
+  EXPECT_EQ(reel.GetWiringMazeShift(), 0);
+  EXPECT_EQ(reel.GetIndexActCipher(), 0);
+  // Its arrays are those that writing the same settings one by one builds.
+  TCipherReel written;
+  written.SetWiringMazeModulSide(2);
+  written.SetOuterRimShift(4);
+  written.SetIndexReelName(0);
+  written.SetIndexWiringMazeModulName(0);
+  written.SetWiringMazeModulSide(1);
+  written.SetOuterRimShift(0);
+  written.SetWiringMazeShift(0);
+  EXPECT_EQ(reel.GetLocalContacts(), written.GetLocalContacts());
+  EXPECT_EQ(reel.GetLocalBlockPins(), written.GetLocalBlockPins());
+  for (int c = 0; c < 30; ++c) EXPECT_EQ(reel.CodeLeftToRight(c), written.CodeLeftToRight(c)) << c;
+}
+
 TEST(Reel, UserSeriesReelHasMirrorWiringAndNoPins) {
   TCipherReel reel;
   for (int position : {0, 7, 29}) {
