@@ -119,8 +119,9 @@ void TForm1::CreateReels() {
     view->SetBounds(place.x(), place.y(), place.width(), place.height());
     CipherReelViews[static_cast<std::size_t>(n - 1)] = view;
   }
-  // The stored layout gives every reel series p6K and wiring maze side 1.
-  Machine.ApplyLayoutSettings();
+  // The stored layout gives every reel series p6K and wiring maze side 1; they are not
+  // written here: a new reel has side 1, and FormCreate's start settings give the series,
+  // so writing them first would only rebuild every reel once more.
 }
 
 void TForm1::CreateSelectors() {
