@@ -51,26 +51,14 @@ constexpr bool EachKeyIndexOnce() {
 }
 static_assert(EachKeyIndexOnce(), "every key index 0..30 belongs to exactly one cap");
 
-template <class Match>
-const TKeyCap* FindCap(Match&& match) {
-  const auto it = std::find_if(kKeyCaps.begin(), kKeyCaps.end(), match);
-  return it == kKeyCaps.end() ? nullptr : &*it;
-}
-
 }  // namespace
 
 const std::array<TKeyCap, 31>& KeyCaps() { return kKeyCaps; }
 
-const TKeyCap* FindCapByVirtualKey(std::uint16_t vk) {
-  return FindCap([vk](const TKeyCap& cap) { return cap.vk == vk; });
-}
-
-const TKeyCap* FindCapByTag(int tag) {
-  return FindCap([tag](const TKeyCap& cap) { return cap.tag == tag; });
-}
-
 const TKeyCap* FindCapByName(std::string_view name) {
-  return FindCap([name](const TKeyCap& cap) { return cap.name == name; });
+  const auto it =
+      std::find_if(kKeyCaps.begin(), kKeyCaps.end(), [name](const TKeyCap& cap) { return cap.name == name; });
+  return it == kKeyCaps.end() ? nullptr : &*it;
 }
 
 }  // namespace t406

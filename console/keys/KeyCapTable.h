@@ -50,10 +50,6 @@ constexpr QRect CapPlace(const TKeyCap& cap) {
 /// The 31 caps, row by row from the top left.
 const std::array<TKeyCap, 31>& KeyCaps();
 
-/// The cap that the virtual-key code strikes, or null for a code with no cap.
-const TKeyCap* FindCapByVirtualKey(std::uint16_t vk);
-/// The cap with key index tag (0..30), or null.
-const TKeyCap* FindCapByTag(int tag);
 /// The cap with that control name, or null.
 const TKeyCap* FindCapByName(std::string_view name);
 

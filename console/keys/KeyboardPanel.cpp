@@ -17,8 +17,8 @@ TKeyboardPanel::TKeyboardPanel(QWidget* page) : QObject(page) {
 }
 
 TMySpeedButton* TKeyboardPanel::FindKeyCap(std::uint16_t vk) const {
-  const TKeyCap* cap = FindCapByVirtualKey(vk);
-  return cap ? CapByTag(cap->tag) : nullptr;
+  const auto it = std::find_if(FCaps.begin(), FCaps.end(), [vk](auto* cap) { return cap->KeyCap()->vk == vk; });
+  return it == FCaps.end() ? nullptr : *it;
 }
 
 TMySpeedButton* TKeyboardPanel::CapByTag(int tag) const {
