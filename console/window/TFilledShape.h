@@ -12,7 +12,6 @@ class TFilledShape : public QWidget {
 
  public:
   explicit TFilledShape(const QColor& fill, QWidget* parent = nullptr);
-  QColor Fill() const { return FillColour; }
 
  signals:
   /// Any mouse button went down on the shape.
