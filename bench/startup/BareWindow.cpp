@@ -7,7 +7,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,12 +15,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextStream>
-#include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <type_traits>
+
+#include "QuitWhenShown.h"
 
 namespace {
 
@@ -88,18 +88,6 @@ private:
     int placed_ = 0;
 };
 
-/// Quits once a window has painted its first frame, as t406 does with T406_QUIT_WHEN_SHOWN.
-class QuitWhenShown : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow())
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
 /// Builds the census's widgets into the window; returns false if the file cannot be read.
 bool BuildFromCensus(const QString& path, QWidget* window)
 {
@@ -134,9 +122,7 @@ bool BuildFromCensus(const QString& path, QWidget* window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QuitWhenShown quitWhenShown;
-    if (qEnvironmentVariableIsSet("T406_QUIT_WHEN_SHOWN"))
-        application.installEventFilter(&quitWhenShown);
+    const t406::QuitWhenShown quitWhenShown(application);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
         std::fputs("usage: t406-bare-window CENSUS_FILE [--total]\n", stderr);
