@@ -82,6 +82,7 @@ void TRadioGroup::ArrangeButtons() {
 
 // Only the chosen item takes the focus by Tab; the arrow keys move among the items.
 void TRadioGroup::FollowChosenItem() {
+  if (Buttons.empty()) return;
   const int chosen = qMax(0, ItemIndex());
   for (int i = 0; i < Count(); ++i) Item(i)->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
   setFocusProxy(Item(chosen));

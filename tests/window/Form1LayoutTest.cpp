@@ -18,6 +18,7 @@
 #include "CipherReelView.h"
 #include "TCounterLabel.h"
 #include "TFilledShape.h"
+#include "TRadioGroup.h"
 #include "TapeView.h"
 
 class Form1LayoutTest : public QObject, public Form1Fixture {
@@ -283,6 +284,14 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
     QCOMPARE(QApplication::focusWidget(), Form->rgPrintingMode->Item(2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(Form->rgSpecialMode->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  // A group without items is built, chooses nothing and takes the Tab focus itself.
+  void selectorWithoutItems() {
+    t406::TRadioGroup group(QStringLiteral("Empty"), {}, 2, nullptr);
+    group.SetItemIndex(0);
+    QCOMPARE(group.ItemIndex(), -1);
+    QCOMPARE(group.focusProxy(), nullptr);
   }
 
   void labelsAndShapeTakeNoFocus() {
