@@ -155,7 +155,7 @@ void TCipherReelView::OnChangeMazeModulSide() {
 
 void TCipherReelView::OnChangeOuterRimShift() {
   FReel.StoreOuterRimShift(FCBoxOuterRimShift->currentIndex());
-  RecolourShiftBoxes(FCBoxOuterRimShift);
+  RecolourShiftBoxes();
   FReel.FillLocalArrays();
   UpdateReelCiphers();
   UpdateBlockPins();
@@ -163,18 +163,17 @@ void TCipherReelView::OnChangeOuterRimShift() {
 
 void TCipherReelView::OnChangeWiringMazeShift() {
   FReel.StoreWiringMazeShift(FCBoxWiringMazeShift->currentIndex());
-  RecolourShiftBoxes(FCBoxWiringMazeShift);
+  RecolourShiftBoxes();
   FReel.FillLocalArrays();
   UpdateReelCiphers();
   UpdateBlockPins();
 }
 
-void TCipherReelView::RecolourShiftBoxes(TReelComboBox* changed) {
+void TCipherReelView::RecolourShiftBoxes() {
   const bool equal = FReel.GetOuterRimShift() == FReel.GetWiringMazeShift();
   const QColor colour = equal ? kEqualShiftsColour : kUnequalShiftsColour;
-  TReelComboBox* other = changed == FCBoxOuterRimShift ? FCBoxWiringMazeShift : FCBoxOuterRimShift;
-  changed->SetBoxColour(colour);
-  other->SetBoxColour(colour);
+  FCBoxOuterRimShift->SetBoxColour(colour);
+  FCBoxWiringMazeShift->SetBoxColour(colour);
 }
 
 void TCipherReelView::LabelOnMouseUp(Qt::MouseButton button) {

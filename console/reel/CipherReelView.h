@@ -124,7 +124,8 @@ class TCipherReelView : public QWidget, public ReelObserver {
   bool FilterMouseButton(QEvent* event);
   bool FilterContextMenu(QEvent* event);
   void ToggleView();
-  void RecolourShiftBoxes(TReelComboBox* changed);
+  /// Both shift boxes show whether the two shifts are equal.
+  void RecolourShiftBoxes();
   bool ChildrenExist() const;
   QPoint ClientOrigin() const;
 
