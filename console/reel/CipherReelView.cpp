@@ -25,6 +25,10 @@ TCipherReelView::Boxes TCipherReelView::SettingsBoxes() const {
   return {FCBoxReelName, FCBoxMazeModulName, FCBoxMazeModulSide, FCBoxOuterRimShift, FCBoxWiringMazeShift};
 }
 
+QColor TCipherReelView::GetColor() const {
+  return FShowSettings ? kReelSettingsBackground : kReelPositionBackground;
+}
+
 void TCipherReelView::SetBevelKind(TBevelKind kind) {
   FBevelKind = kind;
   FBevel->setVisible(kind == bkTile);
@@ -86,7 +90,6 @@ void TCipherReelView::UpdateVisibility() {
   for (QLabel* window : FCipherViews) window->setVisible(!FShowSettings);
   FUpDownButton->setVisible(!FShowSettings);
   for (TReelComboBox* box : SettingsBoxes()) box->setVisible(FShowSettings);
-  FColor = FShowSettings ? kReelSettingsBackground : kReelPositionBackground;
   update();
   UpdateBlockPins();
 }
@@ -220,7 +223,7 @@ bool TCipherReelView::FilterContextMenu(QEvent* event) {
 
 void TCipherReelView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), FColor);
+  painter.fillRect(rect(), GetColor());
 }
 
 void TCipherReelView::resizeEvent(QResizeEvent* event) {

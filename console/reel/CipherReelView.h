@@ -63,7 +63,7 @@ class TCipherReelView : public QWidget, public ReelObserver {
   bool GetShowSettings() const { return FShowSettings; }
 
   /// The reel's background: one colour for the position view, another for settings.
-  QColor GetColor() const { return FColor; }
+  QColor GetColor() const;
 
   TBevelKind GetBevelKind() const { return FBevelKind; }
   /// A tile frame moves the children in by its width; the layout still takes the outer
@@ -140,7 +140,6 @@ class TCipherReelView : public QWidget, public ReelObserver {
   TReelComboBox* FCBoxWiringMazeShift = nullptr;
   TTileBevel* FBevel = nullptr;
   TBevelKind FBevelKind = bkNone;
-  QColor FColor;
   bool FShowSettings = false;
   TRightClickGate FRightClick;
 };

@@ -14,7 +14,7 @@ QString RowName(const char* field, int row) { return QStringLiteral("%1[%2]").ar
 }  // namespace
 
 TCipherReelView::TCipherReelView(TCipherReel& reel, QWidget* parent)
-    : QWidget(parent), FReel(reel), FColor(kReelPositionBackground) {
+    : QWidget(parent), FReel(reel) {
   setMinimumWidth(kMinWidth);
   // The face fills itself whole in its background colour: nothing beneath it repaints.
   setAttribute(Qt::WA_OpaquePaintEvent);
