@@ -94,20 +94,11 @@ void TCipherReelView::UpdateVisibility() {
   UpdateBlockPins();
 }
 
-bool TCipherReelView::ChildrenExist() const {
-  const auto exists = [](const auto* child) { return child != nullptr; };
-  const Boxes boxes = SettingsBoxes();
-  return std::all_of(FCipherViews.begin(), FCipherViews.end(), exists) &&
-         std::all_of(FBlockPinShapes.begin(), FBlockPinShapes.end(), exists) &&
-         std::all_of(boxes.begin(), boxes.end(), exists);
-}
-
 QPoint TCipherReelView::ClientOrigin() const {
   return FBevelKind == bkTile ? QPoint(TTileBevel::kWidth, TTileBevel::kWidth) : QPoint(0, 0);
 }
 
 void TCipherReelView::AdjustSize(int& width, int& height) {
-  if (!ChildrenExist()) return;
   width = std::max(width, kMinWidth);
   const QPoint origin = ClientOrigin();
   int y = 0;

@@ -83,7 +83,7 @@ class TCipherReelView : public QWidget, public ReelObserver {
   /// Shows the children of the current view, its background and pins.
   void UpdateVisibility();
   /// Raises a width below the minimum and lays the children out for the size; the
-  /// height is never changed. Does nothing until all children exist.
+  /// height is never changed.
   void AdjustSize(int& width, int& height);
   /// Moves and sizes the reel after adjusting the size.
   void SetBounds(int left, int top, int width, int height);
@@ -126,7 +126,6 @@ class TCipherReelView : public QWidget, public ReelObserver {
   void ToggleView();
   /// Both shift boxes show whether the two shifts are equal.
   void RecolourShiftBoxes();
-  bool ChildrenExist() const;
   QPoint ClientOrigin() const;
 
   TCipherReel& FReel;
