@@ -11,16 +11,10 @@ class TBlockPinShape : public QWidget {
  public:
   explicit TBlockPinShape(QWidget* parent = nullptr);
 
-  QColor Fill() const { return FFill; }
-  QColor Outline() const { return FOutline; }
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  QColor FFill;
-  QColor FOutline;
 };
 
 }  // namespace t406
