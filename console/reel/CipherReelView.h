@@ -120,6 +120,10 @@ class TCipherReelView : public QWidget, public ReelObserver {
   TReelComboBox* CreateCBoxOuterRimShift();
   TReelComboBox* CreateCBoxWiringMazeShift();
   TReelComboBox* CreateLetterBox(const char* name, int items, const char* hint, void (TCipherReelView::*handler)());
+  /// Names the box, gives it its font, list length and hint, and has the operator's
+  /// choice raise `handler`.
+  TReelComboBox* SetUpSettingsBox(TReelComboBox* box, const char* name, const QFont& font, const char* hint,
+                                  void (TCipherReelView::*handler)());
   void WatchRightClicks(QWidget* child);
   bool FilterMouseButton(QEvent* event);
   bool FilterContextMenu(QEvent* event);

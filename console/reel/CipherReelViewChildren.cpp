@@ -1,4 +1,6 @@
 // Construction of a reel's face and of its twenty children.
+#include <algorithm>
+
 #include "BlockPinShape.h"
 #include "ErrorGuard.h"
 #include "CipherReelView.h"
@@ -8,6 +10,9 @@
 
 namespace t406 {
 namespace {
+
+// An open settings list shows at most this many rows and scrolls through the rest.
+constexpr int kMostListRows = 10;
 
 QString RowName(const char* field, int row) { return QStringLiteral("%1[%2]").arg(QLatin1String(field)).arg(row); }
 
@@ -76,10 +81,14 @@ TUpDown* TCipherReelView::CreateUpDownButton() {
 
 TReelComboBox* TCipherReelView::CreateLetterBox(const char* name, int items, const char* hint,
                                                 void (TCipherReelView::*handler)()) {
-  auto* box = new TReelComboBox(true, {}, items, this);
+  return SetUpSettingsBox(new TReelComboBox(true, {}, items, this), name, ReelFont(), hint, handler);
+}
+
+TReelComboBox* TCipherReelView::SetUpSettingsBox(TReelComboBox* box, const char* name, const QFont& font,
+                                                 const char* hint, void (TCipherReelView::*handler)()) {
   box->setObjectName(QLatin1String(name));
-  box->setFont(ReelFont());
-  box->setMaxVisibleItems(10);
+  box->setFont(font);
+  box->setMaxVisibleItems(std::min(box->count(), kMostListRows));
   box->setToolTip(QLatin1String(hint));
   // Only the operator's choice raises the handler; a selection by program does not.
   connect(box, &QComboBox::activated, this, [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
@@ -97,13 +106,8 @@ TReelComboBox* TCipherReelView::CreateCBoxMazeModulName() {
 
 TReelComboBox* TCipherReelView::CreateCBoxMazeModulSide() {
   auto* box = new TReelComboBox(false, {QStringLiteral("1"), QStringLiteral("2")}, 2, this);
-  box->setObjectName(QStringLiteral("CBoxMazeModulSide"));
-  box->setFont(ReelFont(true));
-  box->setMaxVisibleItems(2);
-  box->setToolTip(QStringLiteral("Wiring Maze Side (1,2)"));
-  connect(box, &QComboBox::activated, this, [this] { RunGuarded(this, [&] { OnChangeMazeModulSide(); }); });
-  WatchRightClicks(box);
-  return box;
+  return SetUpSettingsBox(box, "CBoxMazeModulSide", ReelFont(true), "Wiring Maze Side (1,2)",
+                          &TCipherReelView::OnChangeMazeModulSide);
 }
 
 TReelComboBox* TCipherReelView::CreateCBoxOuterRimShift() {
