@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
-#include <QWindow>
+#include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <string>
@@ -37,12 +37,11 @@ class PaintCounter : public QObject {
   long count_ = 0;
 };
 
-/// Shows a top-level widget and waits until the platform has exposed it.
+/// Shows a top-level widget, waits until the platform has exposed it and lets it paint.
 inline void ShowAndWait(QWidget& widget) {
   widget.show();
-  for (int i = 0; i < 100 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i) {
-    QCoreApplication::processEvents();
-  }
+  // A window the platform never exposes is measured as it is.
+  static_cast<void>(QTest::qWaitForWindowExposed(&widget));
   QCoreApplication::processEvents();
 }
 
