@@ -55,11 +55,4 @@ QFont FaceFontPixels(Face face, int pixelSize, bool bold) {
   return font;
 }
 
-QFont FaceFontPoints(Face face, int pointSize, bool bold) {
-  QFont font = BaseFont(face);
-  font.setPointSize(pointSize);
-  font.setBold(bold);
-  return font;
-}
-
 }  // namespace t406

@@ -12,7 +12,5 @@ enum class Face { MsSansSerif, Courier, CourierNew };
 
 /// The face at a height in pixels (character height, as the window's layout gives it).
 QFont FaceFontPixels(Face face, int pixelSize, bool bold = false);
-/// The face at a size in points (96 dots per inch: 16 points are about 21 pixels).
-QFont FaceFontPoints(Face face, int pointSize, bool bold = false);
 
 }  // namespace t406
