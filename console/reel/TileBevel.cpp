@@ -3,22 +3,13 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "BevelRing.h"
+
 namespace t406 {
 namespace {
 
 const QColor kShadow{0x80, 0x80, 0x80};
 const QColor kHighlight{0xFF, 0xFF, 0xFF};
-
-// One ring of the frame, `inset` pixels in: `topLeft` on the top and left edges,
-// `bottomRight` on the others.
-void DrawRing(QPainter& painter, const QRect& outer, int inset, const QColor& topLeft,
-              const QColor& bottomRight) {
-  const QRect r = outer.adjusted(inset, inset, -inset, -inset);
-  painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-  painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-}
 
 }  // namespace
 
@@ -38,8 +29,8 @@ void TTileBevel::resizeEvent(QResizeEvent*) {
 
 void TTileBevel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawRing(painter, rect(), 0, kShadow, kHighlight);
-  DrawRing(painter, rect(), 1, kHighlight, kShadow);
+  PaintBevelRing(painter, rect(), kShadow, kHighlight);
+  PaintBevelRing(painter, rect().adjusted(1, 1, -1, -1), kHighlight, kShadow);
 }
 
 }  // namespace t406
