@@ -42,8 +42,6 @@ int ReelLetterIndex(char32_t ch) {
   return -1;
 }
 
-std::string ReelLetterUtf8(int index) { return ReelLettersUtf8(index, index); }
-
 std::string ReelLettersUtf8(int from, int to) {
   return Utf32ToUtf8(std::u32string_view(Alphabet().capitals).substr(from, to - from + 1));
 }

@@ -7,8 +7,6 @@ namespace t406 {
 /// The position 0..29 that a letter of the reel alphabet names, in either case; -1 for
 /// any other character.
 int ReelLetterIndex(char32_t ch);
-/// Letter i (0..29) of the reel alphabet as UTF-8.
-std::string ReelLetterUtf8(int index);
 /// Letters from..to of the reel alphabet as UTF-8, for messages.
 std::string ReelLettersUtf8(int from, int to);
 

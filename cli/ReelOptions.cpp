@@ -41,21 +41,20 @@ int Number(std::u32string_view item) {
 
 bool IsLatinLetter(char32_t ch) { return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z'); }
 
-/// "what must be 0..max or a reel letter А..К"
-std::string Allowed(std::string_view what, int max, bool lettersToo) {
-  std::string text = std::string(what) + " must be a number 0.." + std::to_string(max);
-  if (lettersToo) text += " or a reel letter " + ReelLettersUtf8(0, max);
-  return text;
+/// "what must be a number 0..max or a reel letter А..К"
+std::string Allowed(std::string_view what, int max) {
+  return std::string(what) + " must be a number 0.." + std::to_string(max) + " or a reel letter " +
+         ReelLettersUtf8(0, max);
 }
 
-/// Reads one setting 0..max given as a number or, when lettersToo, a reel letter.
-int Setting(std::string_view context, std::string_view what, std::u32string_view item, int max, bool lettersToo) {
+/// Reads one setting 0..max given as a number or a reel letter.
+int Setting(std::string_view context, std::string_view what, std::u32string_view item, int max) {
   const std::string given = ", not \"" + Utf32ToUtf8(item) + "\"";
   if (const int number = Number(item); number >= 0) {
     if (number <= max) return number;
-    throw UsageError(std::string(context) + ": " + Allowed(what, max, lettersToo) + given);
+    throw UsageError(std::string(context) + ": " + Allowed(what, max) + given);
   }
-  if (lettersToo && item.size() == 1) {
+  if (item.size() == 1) {
     if (IsLatinLetter(item[0])) {
       throw UsageError(std::string(context) + ": " + std::string(what) + " \"" + Utf32ToUtf8(item) +
                        "\" is a Latin letter; reel letters are the Cyrillic " + ReelLettersUtf8(0, max) +
@@ -64,7 +63,7 @@ int Setting(std::string_view context, std::string_view what, std::u32string_view
     const int letter = ReelLetterIndex(item[0]);
     if (letter >= 0 && letter <= max) return letter;
   }
-  throw UsageError(std::string(context) + ": " + Allowed(what, max, lettersToo) + given);
+  throw UsageError(std::string(context) + ": " + Allowed(what, max) + given);
 }
 
 }  // namespace
@@ -82,13 +81,13 @@ ReelOption ParseReelOption(std::string_view value) {
   if (option.reel < 1 || option.reel > TCipherMachine::kReels) {
     throw UsageError(context + ": the reel number N must be 1..10, not \"" + Utf32ToUtf8(reel) + "\"");
   }
-  option.setting.type = Setting(context, "TYPE", items[0], 9, true);
-  option.setting.maze = Setting(context, "MAZE", items[1], 9, true);
+  option.setting.type = Setting(context, "TYPE", items[0], 9);
+  option.setting.maze = Setting(context, "MAZE", items[1], 9);
   const int side = Number(items[2]);
   if (side != 1 && side != 2) throw UsageError(context + ": SIDE must be 1 or 2, not \"" + Utf32ToUtf8(items[2]) + "\"");
   option.setting.side = side;
-  option.setting.rim = Setting(context, "RIM", items[3], 29, true);
-  option.setting.shift = Setting(context, "SHIFT", items[4], 29, true);
+  option.setting.rim = Setting(context, "RIM", items[3], 29);
+  option.setting.shift = Setting(context, "SHIFT", items[4], 29);
   return option;
 }
 
@@ -111,7 +110,7 @@ std::array<int, TCipherMachine::kReels> ParsePositions(std::string_view value) {
   }
   std::array<int, TCipherMachine::kReels> positions{};
   for (int i = 0; i < TCipherMachine::kReels; ++i) {
-    positions[i] = Setting(context, "the position of reel " + std::to_string(i + 1), items[i], 29, true);
+    positions[i] = Setting(context, "the position of reel " + std::to_string(i + 1), items[i], 29);
   }
   return positions;
 }
