@@ -35,18 +35,11 @@ void Striker::Strike(int key) {
 }
 
 StrokeRecord Striker::StrikeTraced(int key) {
-  // The keystroke cycle step by step, so that the road and the stepping can be kept.
   StrokeRecord record;
   record.key = key;
-  if (Settings.deCodeMode == kPlainText) {
-    record.plain = true;
-    record.printed = Print(static_cast<std::int16_t>(key));
-    return record;
-  }
-  const int coded = key == kSpaceBar ? kSpaceCodedAs : key;
-  const int result = CipherMachine.CipherKeyTraced(coded, Settings.deCodeMode, record.trace);
-  record.printed = Print(static_cast<std::int16_t>(result));
-  record.steps = CipherMachine.StepReelStack();
+  record.plain = Settings.deCodeMode == kPlainText;
+  record.steps = CipherMachine.BitBtn12Click(
+      key, Settings.deCodeMode, [this, &record](std::int16_t v) { record.printed = Print(v); }, &record.trace);
   return record;
 }
 

@@ -67,14 +67,16 @@ class TCipherMachine {
 
   /// The keystroke cycle: in "Plain text" print(key) alone; otherwise the space bar
   /// counts as key 29, print(CipherKey(key)), then StepReelStack (also after -1).
+  /// Given a trace, the coded key's road is kept in it. Returns what stepped.
   template <class Print>
-  void BitBtn12Click(int key, int deCodeMode, Print&& print) {
+  StepReport BitBtn12Click(int key, int deCodeMode, Print&& print, CipherTrace* trace = nullptr) {
     if (deCodeMode == kPlainText) {
       print(static_cast<std::int16_t>(key));
-      return;
+      return {};
     }
-    print(static_cast<std::int16_t>(CipherKey(key == kSpaceBar ? kSpaceCodedAs : key, deCodeMode)));
-    StepReelStack();
+    const int coded = key == kSpaceBar ? kSpaceCodedAs : key;
+    print(static_cast<std::int16_t>(trace ? CipherKeyTraced(coded, deCodeMode, *trace) : CipherKey(coded, deCodeMode)));
+    return StepReelStack();
   }
 
   /// Enciphers or deciphers key 0..29 at the current positions: a key index or -1.

@@ -3,6 +3,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MachineFixture.h"
@@ -69,6 +70,39 @@ TEST(Machine, SpaceBarIsCodedAsKey29AndNoContactStillSteps) {
   TCipherMachine lat = StartMachine(k30Letters, kLat);
   EXPECT_EQ(Strike(lat, "C", kEncipher), "*");
   EXPECT_NE(lat.Positions(), Positions{});
+}
+
+TEST(Machine, ATracedKeystrokeKeepsTheRoadAndReportsTheSteps) {
+  for (int deCodeMode : {kEncipher, kDecipher}) {
+    SCOPED_TRACE(deCodeMode);
+    TCipherMachine traced = StartMachine(k30Letters, kLat);
+    TCipherMachine reference = StartMachine(k30Letters, kLat);
+    for (char letter : std::string_view("HELLO_WORLD_CAB")) {
+      SCOPED_TRACE(letter);
+      const int key = KeyOf(letter);
+      CipherTrace expectedTrace;
+      const int expected = reference.CipherKeyTraced(key == 30 ? 29 : key, deCodeMode, expectedTrace);
+      const StepReport expectedSteps = reference.StepReelStack();
+      CipherTrace trace;
+      int printed = -2;
+      const StepReport steps = traced.BitBtn12Click(key, deCodeMode, [&printed](std::int16_t v) { printed = v; }, &trace);
+      EXPECT_EQ(printed, expected);
+      EXPECT_EQ(trace.key, key == 30 ? 29 : key);
+      EXPECT_EQ(trace.result, expected);
+      EXPECT_EQ(trace.forward.size(), expectedTrace.forward.size());
+      EXPECT_EQ(trace.backward.size(), expectedTrace.backward.size());
+      EXPECT_EQ(steps.stepped, expectedSteps.stepped);
+      EXPECT_EQ(steps.evenHeldBy, expectedSteps.evenHeldBy);
+      EXPECT_EQ(steps.oddHeldBy, expectedSteps.oddHeldBy);
+      EXPECT_EQ(traced.Positions(), reference.Positions());
+    }
+  }
+  TCipherMachine plain = StartMachine();
+  CipherTrace trace;
+  const StepReport steps = plain.BitBtn12Click(KeyOf('H'), kPlainText, [](std::int16_t) {}, &trace);
+  EXPECT_EQ(steps.stepped, 0);
+  EXPECT_EQ(trace.key, -1);
+  EXPECT_TRUE(trace.forward.empty());
 }
 
 /// A machine with every reel setting and position drawn at random.
