@@ -80,9 +80,10 @@ class TCipherReel {
 
   ReelObserver* Observer = nullptr;
 
-  Table UserContactTable{};
+  // The user series' own tables: nothing writes them, so every reel shares one zero table.
+  static constexpr Table UserContactTable{};
+  static constexpr Table UserBlockPinTable{};
   Contacts LocalContacts{};
-  Table UserBlockPinTable{};
   Contacts LocalBlockPins{};
   // The coding of every contact at every position, rebuilt with the arrays, so that a
   // key press costs one look-up per reel each way.
