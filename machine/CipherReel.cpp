@@ -7,6 +7,10 @@ namespace {
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
+void StoreInRange(int& field, int value, int low, int high) {
+  if (InRange(value, low, high)) field = value;
+}
+
 }  // namespace
 
 // Reel type A, maze A side 1, both shifts 0. No face watches a reel being made, so the
@@ -65,65 +69,45 @@ void TCipherReel::SetIndexActCipher(int value) {
 }
 
 void TCipherReel::SetIndexReelName(int value) {
-  if (!InRange(value, 0, 9)) return;
-  Mirror(ReelControl::ReelName, value);
-  IndexReelName = value;
-  AfterSettingChange();
+  WriteSetting(IndexReelName, value, 0, 9, ReelControl::ReelName, value);
 }
 
 void TCipherReel::SetDirection(TDirection value) { Direction = value; }
 
 void TCipherReel::SetIndexWiringMazeModulName(int value) {
-  if (!InRange(value, 0, 9)) return;
-  Mirror(ReelControl::MazeModulName, value);
-  IndexWiringMazeModulName = value;
-  AfterSettingChange();
+  WriteSetting(IndexWiringMazeModulName, value, 0, 9, ReelControl::MazeModulName, value);
 }
 
 void TCipherReel::SetWiringMazeModulSide(int value) {
-  if (!InRange(value, 1, 2)) return;
-  Mirror(ReelControl::MazeModulSide, value - 1);
-  WiringMazeModulSide = value;
-  AfterSettingChange();
+  WriteSetting(WiringMazeModulSide, value, 1, 2, ReelControl::MazeModulSide, value - 1);
 }
 
 void TCipherReel::SetOuterRimShift(int value) {
-  if (!InRange(value, 0, 29)) return;
-  Mirror(ReelControl::OuterRimShift, value);
-  OuterRimShift = value;
-  AfterSettingChange();
+  WriteSetting(OuterRimShift, value, 0, 29, ReelControl::OuterRimShift, value);
 }
 
 void TCipherReel::SetWiringMazeShift(int value) {
-  if (!InRange(value, 0, 29)) return;
-  Mirror(ReelControl::WiringMazeShift, value);
-  WiringMazeShift = value;
+  WriteSetting(WiringMazeShift, value, 0, 29, ReelControl::WiringMazeShift, value);
+}
+
+void TCipherReel::WriteSetting(int& field, int value, int low, int high, ReelControl control, int item) {
+  if (!InRange(value, low, high)) return;
+  Mirror(control, item);
+  field = value;
   AfterSettingChange();
 }
 
-void TCipherReel::StoreIndexActCipher(int value) {
-  if (InRange(value, 0, 29)) IndexActCipher = value;
-}
+void TCipherReel::StoreIndexActCipher(int value) { StoreInRange(IndexActCipher, value, 0, 29); }
 
-void TCipherReel::StoreIndexReelName(int value) {
-  if (InRange(value, 0, 9)) IndexReelName = value;
-}
+void TCipherReel::StoreIndexReelName(int value) { StoreInRange(IndexReelName, value, 0, 9); }
 
-void TCipherReel::StoreIndexWiringMazeModulName(int value) {
-  if (InRange(value, 0, 9)) IndexWiringMazeModulName = value;
-}
+void TCipherReel::StoreIndexWiringMazeModulName(int value) { StoreInRange(IndexWiringMazeModulName, value, 0, 9); }
 
-void TCipherReel::StoreWiringMazeModulSide(int value) {
-  if (InRange(value, 1, 2)) WiringMazeModulSide = value;
-}
+void TCipherReel::StoreWiringMazeModulSide(int value) { StoreInRange(WiringMazeModulSide, value, 1, 2); }
 
-void TCipherReel::StoreOuterRimShift(int value) {
-  if (InRange(value, 0, 29)) OuterRimShift = value;
-}
+void TCipherReel::StoreOuterRimShift(int value) { StoreInRange(OuterRimShift, value, 0, 29); }
 
-void TCipherReel::StoreWiringMazeShift(int value) {
-  if (InRange(value, 0, 29)) WiringMazeShift = value;
-}
+void TCipherReel::StoreWiringMazeShift(int value) { StoreInRange(WiringMazeShift, value, 0, 29); }
 
 void TCipherReel::FillLocalArrays() {
   const Table* wiring = &UserContactTable;

@@ -77,6 +77,8 @@ class TCipherReel {
   void NotifyLetters();
   void NotifyPins();
   void AfterSettingChange();
+  /// A writer of a setting that enters the arrays: range guard, mirror, store, rebuild, notify.
+  void WriteSetting(int& field, int value, int low, int high, ReelControl control, int item);
 
   ReelObserver* Observer = nullptr;
 
