@@ -1,5 +1,7 @@
 #include "RunReport.h"
 
+#include <string>
+
 #include "CodePageIconv.h"
 #include "KeyCaps.h"
 #include "ReelOptions.h"
@@ -9,6 +11,9 @@ namespace t406 {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+/// The settings of a run in the words the options take, so that it can be repeated.
 Json SettingsJson(const RunSettings& settings) {
   Json reels = Json::array();
   for (int n = 1; n <= TCipherMachine::kReels; ++n) reels.push_back(ReelOptionWord(n, settings.reels[n - 1]));
@@ -20,6 +25,7 @@ Json SettingsJson(const RunSettings& settings) {
   };
 }
 
+/// The tape bytes as lower-case hex.
 std::string HexBytes(const std::string& bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;
@@ -31,6 +37,8 @@ std::string HexBytes(const std::string& bytes) {
   }
   return hex;
 }
+
+}  // namespace
 
 Json RunJson(const RunSettings& settings, const Striker& striker, const RunCounts& counts) {
   const TPrinter& printer = striker.Printer();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -19,11 +18,5 @@ struct RunCounts {
 /// The --json record of a run: tape, counters, positions, counts, and every setting in
 /// the words the options take.
 nlohmann::ordered_json RunJson(const RunSettings& settings, const Striker& striker, const RunCounts& counts);
-
-/// The settings of a run in the words the options take, so that it can be repeated.
-nlohmann::ordered_json SettingsJson(const RunSettings& settings);
-
-/// The tape bytes as lower-case hex.
-std::string HexBytes(const std::string& bytes);
 
 }  // namespace t406
