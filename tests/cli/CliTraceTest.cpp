@@ -96,8 +96,7 @@ TEST(CliTraceTest, TraceLinesMatchTheRunAndItsStepping) {
     const std::vector<json> lines = TraceLines(RunTool(Args(std::string(c.options) + " --trace --json", c.keys)));
     ASSERT_EQ(lines.size(), untraced["struck"].get<std::size_t>() + 1);
     EXPECT_EQ(lines.back(), untraced);
-    json positions = json::array();
-    for (int i = 0; i < 10; ++i) positions.push_back(RunJson(Args(c.options, ""))["positions"][i]);
+    json positions = RunJson(Args(c.options, ""))["positions"];
     std::string printed;
     std::size_t longest = 0;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
