@@ -15,6 +15,16 @@ constexpr ContactIndex kEntryInverse = [] {
   return inverse;
 }();
 
+constexpr bool SameLoopBackWires() {
+  for (int m = 0; m < 3; ++m) {
+    for (int f = 31; f < 62; ++f) {
+      if (ReflectorTableEncipher[m][f] != ReflectorTableDecipher[m][f]) return false;
+    }
+  }
+  return true;
+}
+static_assert(SameLoopBackWires(), "one loop-back index serves both coding modes");
+
 /// Per mode: keyboard contact -> the reflector plate contact whose loop-back wire ends
 /// there, or -1. The loop-back halves are the same for Encipher and Decipher.
 constexpr std::array<ContactIndex, 3> kLoopInverse = [] {
