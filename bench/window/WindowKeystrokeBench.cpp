@@ -12,8 +12,7 @@
 #include "KeyboardPanel.h"
 #include "KeystrokeBench.h"
 #include "TForm1.h"
-#include "TRadioGroup.h"
-#include "TapeView.h"
+#include "TForm1TestAccess.h"
 
 namespace t406::bench {
 namespace {
@@ -23,16 +22,17 @@ constexpr int kStruckKey = 15;
 
 class Form1Window {
  public:
-  Form1Window() : form_(std::make_unique<TForm1>()) {
-    form_->rgDeCodeMode->Item(kEncipher)->click();
+  Form1Window() : form_(std::make_unique<TForm1>()), parts_(*form_) {
+    parts_.rgDeCodeMode->Item(kEncipher)->click();
     ShowAndWait(*form_);
-    cap_ = form_->KeyboardPanel->CapByTag(kStruckKey);
+    cap_ = parts_.KeyboardPanel->CapByTag(kStruckKey);
   }
-  TForm1& Form() { return *form_; }
+  const TForm1TestAccess& Parts() const { return parts_; }
   void StrikeCap() { cap_->click(); }
 
  private:
   std::unique_ptr<TForm1> form_;
+  TForm1TestAccess parts_;
   TMySpeedButton* cap_ = nullptr;
 };
 
@@ -40,15 +40,15 @@ class Form1Window {
 class Form1WithTape {
  public:
   void Fill(const std::string& text) {
-    window_.Form().Memo1->Clear();
-    window_.Form().Memo1->AppendBytes(text);
+    window_.Parts().Memo1->Clear();
+    window_.Parts().Memo1->AppendBytes(text);
     QCoreApplication::processEvents();
   }
   void Strike(char) {
     window_.StrikeCap();
-    window_.Form().Memo1->viewport()->repaint();
+    window_.Parts().Memo1->viewport()->repaint();
   }
-  QWidget* PaintTarget() { return window_.Form().Memo1->viewport(); }
+  QWidget* PaintTarget() { return window_.Parts().Memo1->viewport(); }
 
  private:
   Form1Window window_;
@@ -59,7 +59,7 @@ class Form1WithTape {
 class Form1WithPlainText {
  public:
   Form1WithPlainText() {
-    TForm1& form = window_.Form();
+    const TForm1TestAccess& form = window_.Parts();
     edit_ = new QPlainTextEdit(form.TabSheet3);
     edit_->setGeometry(form.Memo1->geometry());
     edit_->setReadOnly(true);
@@ -76,9 +76,9 @@ class Form1WithPlainText {
     QCoreApplication::processEvents();
   }
   void Strike(char) {
-    const std::size_t before = window_.Form().Printer.Tape().size();
+    const std::size_t before = window_.Parts().Printer.Tape().size();
     window_.StrikeCap();
-    const std::string_view appended = std::string_view(window_.Form().Printer.Tape()).substr(before);
+    const std::string_view appended = std::string_view(window_.Parts().Printer.Tape()).substr(before);
     edit_->moveCursor(QTextCursor::End);
     edit_->insertPlainText(DecodeCp1250(appended));
     edit_->viewport()->repaint();

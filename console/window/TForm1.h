@@ -87,6 +87,14 @@ class TForm1 : public QWidget {
     RunGuarded(this, std::forward<Handler>(handler));
   }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  // Tests and benchmarks reach the machine and the printer through it.
+  friend class TForm1TestAccess;
+
   TCipherMachine Machine;
   TPrinter Printer;
 
@@ -115,11 +123,6 @@ class TForm1 : public QWidget {
   TKeyboardPanel* KeyboardPanel = nullptr;
   TKeyPreview* KeyPreview = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-
- private:
   void CreateControls();
   void CreateMainPage();
   void CreateReels();

@@ -16,8 +16,7 @@
 
 #include "CipherReelView.h"
 #include "TForm1.h"
-#include "TRadioGroup.h"
-#include "TapeView.h"
+#include "TForm1TestAccess.h"
 
 namespace {
 
@@ -103,16 +102,12 @@ int main(int argc, char* argv[]) {
   form.show();
   QApplication::processEvents();
 
-  EmitCentre("btnInit10A", form, *form.btnInit10A);
-  EmitCentre("Memo1", form, *form.Memo1->viewport());
-  EmitRadioItems(form, *form.rgDeCodeMode);
-  EmitTapeMenu(*form.Memo1);
-  auto* reel = form.findChild<t406::TCipherReelView*>(QStringLiteral("CipherReelView1"));
-  if (reel == nullptr) {
-    std::fprintf(stderr, "no CipherReelView1\n");
-    return 1;
-  }
-  const int result = EmitReel(form, *reel);
+  const t406::TForm1TestAccess parts(form);
+  EmitCentre("btnInit10A", form, *parts.btnInit10A);
+  EmitCentre("Memo1", form, *parts.Memo1->viewport());
+  EmitRadioItems(form, *parts.rgDeCodeMode);
+  EmitTapeMenu(*parts.Memo1);
+  const int result = EmitReel(form, *parts.CipherReelViews.front());
   Out().flush();
   return result;
 }

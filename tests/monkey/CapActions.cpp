@@ -38,7 +38,7 @@ int Shifted(Qt::Key key) {
 bool MonkeyActions::ClickCap() {
   const int tag = FRandom.Below(31);
   if (FExpected.Held() && FExpected.Held()->tag == tag) return false;
-  TMySpeedButton* cap = FForm.KeyboardPanel->CapByTag(tag);
+  TMySpeedButton* cap = FParts.KeyboardPanel->CapByTag(tag);
   const bool live = FExpected.CapLive(tag);
   const QPoint at = InsideOf(cap, FRandom);
   FHands.Press(cap, Qt::LeftButton, at);
@@ -51,7 +51,7 @@ bool MonkeyActions::ClickCap() {
 bool MonkeyActions::ClickCapReleaseOutside() {
   const int tag = FRandom.Below(31);
   if (FExpected.Held() && FExpected.Held()->tag == tag) return false;
-  TMySpeedButton* cap = FForm.KeyboardPanel->CapByTag(tag);
+  TMySpeedButton* cap = FParts.KeyboardPanel->CapByTag(tag);
   FHands.Press(cap, Qt::LeftButton, InsideOf(cap, FRandom));
   const QPoint outside = FRandom.Chance(50) ? QPoint(-1 - FRandom.Below(20), cap->height() / 2)
                                             : QPoint(cap->width() / 2, cap->height() + FRandom.Below(20));
@@ -62,7 +62,7 @@ bool MonkeyActions::ClickCapReleaseOutside() {
 
 bool MonkeyActions::OtherButtonOnCap() {
   const int tag = FRandom.Below(31);
-  TMySpeedButton* cap = FForm.KeyboardPanel->CapByTag(tag);
+  TMySpeedButton* cap = FParts.KeyboardPanel->CapByTag(tag);
   const Qt::MouseButton button = FRandom.Chance(50) ? Qt::RightButton : Qt::MiddleButton;
   FHands.Click(cap, button, InsideOf(cap, FRandom));
   Note(std::string(button == Qt::RightButton ? "right" : "middle") + " click on " +
@@ -71,7 +71,7 @@ bool MonkeyActions::OtherButtonOnCap() {
 }
 
 bool MonkeyActions::ClickPage() {
-  QWidget* page = FForm.TabSheet3;
+  QWidget* page = FParts.TabSheet3;
   for (int tries = 0; tries < 20; ++tries) {
     const QPoint at = InsideOf(page, FRandom);
     if (page->childAt(at) != nullptr) continue;
@@ -106,7 +106,7 @@ bool MonkeyActions::TapMappedKey() {
   }
   FExpected.KeyUp();
   Note("PC key " + QKeySequence(key.key).toString().toStdString() + " (modifier " + std::to_string(modifier) +
-       ") over " + Describe(FForm.KeyboardPanel->CapByTag(key.tag), live));
+       ") over " + Describe(FParts.KeyboardPanel->CapByTag(key.tag), live));
   return true;
 }
 
@@ -126,7 +126,7 @@ bool MonkeyActions::HoldKey() {
   const int index = FRandom.Below(static_cast<int>(kCapKeys.size()));
   PressMappedKey(index, false);
   Note("PC key " + QKeySequence(FExpected.Held()->qtKey).toString().toStdString() + " held down over " +
-       Describe(FForm.KeyboardPanel->CapByTag(FExpected.Held()->tag), FExpected.Held()->capDown) + " to " +
+       Describe(FParts.KeyboardPanel->CapByTag(FExpected.Held()->tag), FExpected.Held()->capDown) + " to " +
        FHands.KeyTarget()->objectName().toStdString());
   return true;
 }

@@ -31,8 +31,8 @@ constexpr std::array<const char*, 8> kPayloads{"2", "2", "22", "2\n", "x", "\r\n
 }  // namespace
 
 bool MonkeyActions::ChooseSelectorItem() {
-  const std::array<TRadioGroup*, kSelectors> groups{FForm.rgDeCodeMode, FForm.rgPrintingMode, FForm.rgGroups5Mode,
-                                                    FForm.rgMode30_10, FForm.rgSpecialMode};
+  const std::array<TRadioGroup*, kSelectors> groups{FParts.rgDeCodeMode, FParts.rgPrintingMode, FParts.rgGroups5Mode,
+                                                    FParts.rgMode30_10, FParts.rgSpecialMode};
   const int selector = FRandom.Below(kSelectors);
   TRadioGroup* group = groups[static_cast<std::size_t>(selector)];
   const int item = FRandom.Below(group->Count());
@@ -43,19 +43,19 @@ bool MonkeyActions::ChooseSelectorItem() {
 }
 
 bool MonkeyActions::RotorPhase() {
-  FHands.Click(FForm.btnInit10A, Qt::LeftButton, FForm.btnInit10A->rect().center());
+  FHands.Click(FParts.btnInit10A, Qt::LeftButton, FParts.btnInit10A->rect().center());
   FExpected.Record(ReplayEvent::RotorPhase());
   Note("\"Rotor Phase AAAAA AAAAA\" clicked");
   return true;
 }
 
 bool MonkeyActions::ClickCounter() {
-  const std::array<QWidget*, 3> counters{FForm.lblCount, FForm.lblCount5, FForm.Shape1};
+  const std::array<QWidget*, 3> counters{FParts.lblCount, FParts.lblCount5, FParts.Shape1};
   QWidget* counter = FRandom.Pick(counters);
   static constexpr std::array kButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
   const Qt::MouseButton button = FRandom.Pick(kButtons);
   // Shape1 shows only as the frame round lblCount5: press on that frame.
-  const QPoint at = counter == FForm.Shape1 ? QPoint(1, 1) : counter->rect().center();
+  const QPoint at = counter == FParts.Shape1 ? QPoint(1, 1) : counter->rect().center();
   FHands.Click(counter, button, at);
   FExpected.Record(ReplayEvent::ResetCounters());
   Note("mouse button " + std::to_string(button) + " on " + counter->objectName().toStdString());
@@ -72,9 +72,9 @@ bool MonkeyActions::MoveFocus() {
 
 bool MonkeyActions::ConnectLink() {
   if (FLinkClient) return FLinkClient->state() == QAbstractSocket::ConnectedState;
-  const quint16 port = FForm.SocketLink->ListenOnLoopbackForTest();
+  const quint16 port = FParts.SocketLink->ListenOnLoopbackForTest();
   if (port == 0) return false;
-  QObject::connect(FForm.SocketLink, &TSocketLink::serverDataRead, FForm.SocketLink, [this](const QByteArray& data) {
+  QObject::connect(FParts.SocketLink, &TSocketLink::serverDataRead, FParts.SocketLink, [this](const QByteArray& data) {
     FLinkRead += data.size();
     if (data == "2") FExpected.Record(ReplayEvent::Stroke(29));
   });

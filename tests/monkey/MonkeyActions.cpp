@@ -13,7 +13,7 @@
 namespace t406::monkey {
 
 MonkeyActions::MonkeyActions(TForm1& form, Expectation& expected, MonkeyRandom& random)
-    : FForm(form), FExpected(expected), FRandom(random), FHands(&form) {}
+    : FForm(form), FParts(form), FExpected(expected), FRandom(random), FHands(&form) {}
 
 MonkeyActions::~MonkeyActions() = default;
 
@@ -60,7 +60,7 @@ std::string MonkeyActions::Act() {
 
 Finding MonkeyActions::TakeFinding() { return std::exchange(FFinding, std::nullopt); }
 
-TCipherReelView* MonkeyActions::Reel(int n) const { return FForm.CipherReelViews[static_cast<std::size_t>(n - 1)]; }
+TCipherReelView* MonkeyActions::Reel(int n) const { return FParts.CipherReelViews[static_cast<std::size_t>(n - 1)]; }
 
 int MonkeyActions::ReelOf(const QWidget* widget) const {
   for (int n = 1; n <= TCipherMachine::kReels; ++n) {
@@ -87,8 +87,8 @@ void MonkeyActions::FollowFocusedControl(QWidget* focused) {
 }
 
 void MonkeyActions::FollowRadioGroup(const QRadioButton* item) {
-  const std::array<const TRadioGroup*, kSelectors> groups{FForm.rgDeCodeMode, FForm.rgPrintingMode, FForm.rgGroups5Mode,
-                                                          FForm.rgMode30_10, FForm.rgSpecialMode};
+  const std::array<const TRadioGroup*, kSelectors> groups{FParts.rgDeCodeMode, FParts.rgPrintingMode, FParts.rgGroups5Mode,
+                                                          FParts.rgMode30_10, FParts.rgSpecialMode};
   for (std::size_t s = 0; s < groups.size(); ++s) {
     const auto selector = static_cast<Selector>(s);
     if (groups[s] == item->parentWidget() && groups[s]->ItemIndex() != FExpected.Model().Item(selector)) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Expectation.h"
+#include "TForm1TestAccess.h"
 #include "MonkeyRandom.h"
 #include "OperatorHands.h"
 #include "WindowChecks.h"
@@ -15,8 +16,6 @@ class QRadioButton;
 class QWidget;
 
 namespace t406 {
-class TForm1;
-class TCipherReelView;
 class TReelComboBox;
 class TUpDown;
 }  // namespace t406
@@ -79,6 +78,7 @@ class MonkeyActions {
   void Note(std::string text) { FNote = std::move(text); }
 
   TForm1& FForm;
+  TForm1TestAccess FParts;
   Expectation& FExpected;
   MonkeyRandom& FRandom;
   OperatorHands FHands;

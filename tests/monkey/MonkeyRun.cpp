@@ -12,6 +12,7 @@
 #include "MessageBoxes.h"
 #include "MonkeyActions.h"
 #include "TForm1.h"
+#include "TForm1TestAccess.h"
 #include "WindowChecks.h"
 
 namespace t406::monkey {
@@ -65,11 +66,12 @@ class WindowUnderTest {
   MessageBoxSink FPrevious;
 };
 
-Finding CheckAfter(const WindowUnderTest& window, MonkeyActions& actions, const Expectation& expected) {
+Finding CheckAfter(const WindowUnderTest& window, const TForm1TestAccess& parts, MonkeyActions& actions,
+                   const Expectation& expected) {
   if (Finding f = actions.TakeFinding()) return f;
   if (!window.Boxes.empty()) return "a message box: " + window.Boxes.front().text.toStdString();
   if (QApplication::activePopupWidget() != nullptr) return std::string("a popup stayed open");
-  return CheckAfterAction(*window.Form, expected);
+  return CheckAfterAction(parts, expected);
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ MonkeyResult RunMonkey(std::uint64_t seed, std::size_t count) {
   Expectation expected;
   MonkeyRandom random(seed);
   MonkeyActions actions(*window.Form, expected, random);
-  if (Finding f = CheckAfterAction(*window.Form, expected)) {
+  const TForm1TestAccess parts(*window.Form);
+  if (Finding f = CheckAfterAction(parts, expected)) {
     result.failedAt = 0;
     result.finding = "at start: " + *f;
     return result;
@@ -93,7 +96,7 @@ MonkeyResult RunMonkey(std::uint64_t seed, std::size_t count) {
     // The event loop runs between two actions of an operator: queued window events
     // (focus moves when a list closes, repaints) arrive before the next action.
     QApplication::processEvents();
-    if (Finding f = CheckAfter(window, actions, expected)) {
+    if (Finding f = CheckAfter(window, parts, actions, expected)) {
       result.failedAt = i;
       result.finding = *f;
       break;

@@ -15,6 +15,7 @@
 #include "MonkeyRun.h"
 #include "TCounterLabel.h"
 #include "TForm1.h"
+#include "TForm1TestAccess.h"
 #include "TRadioGroup.h"
 #include "TapeView.h"
 #include "WindowChecks.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr std::uint64_t kDefaultSeed = 406;
 constexpr std::size_t kDefaultActions = 20000;
 
-using Tamper = std::function<void(TForm1&)>;
+using Tamper = std::function<void(TForm1TestAccess&)>;
 
 // Qt Test ends any test function after five minutes. A long run asked for with
 // T406_MONKEY_ACTIONS gets a limit that grows with it instead (a generous 5 ms per action,
@@ -70,25 +71,26 @@ class MonkeyTest : public QObject {
   /// operator's back, so a clean run means something.
   void checksFindDamage_data() {
     QTest::addColumn<Tamper>("tamper");
-    QTest::newRow("a byte on the tape") << Tamper([](TForm1& f) { f.Printer.PrintResult(3, kPlainText, 0, 1); });
+    QTest::newRow("a byte on the tape") << Tamper([](TForm1TestAccess& f) { f.Printer.PrintResult(3, kPlainText, 0, 1); });
     // The tape as the operator reads it, with the printer's bytes untouched.
-    QTest::newRow("the tape's text") << Tamper([](TForm1& f) { f.Memo1->AppendBytes("X"); });
-    QTest::newRow("a counter text") << Tamper([](TForm1& f) { f.lblCount->setText(QStringLiteral("001")); });
-    QTest::newRow("a reel turned") << Tamper([](TForm1& f) { f.Machine.Reel(4).SetIndexActCipher(5); });
+    QTest::newRow("the tape's text") << Tamper([](TForm1TestAccess& f) { f.Memo1->AppendBytes("X"); });
+    QTest::newRow("a counter text") << Tamper([](TForm1TestAccess& f) { f.lblCount->setText(QStringLiteral("001")); });
+    QTest::newRow("a reel turned") << Tamper([](TForm1TestAccess& f) { f.Machine.Reel(4).SetIndexActCipher(5); });
     QTest::newRow("a letter window") << Tamper(
-        [](TForm1& f) { f.CipherReelViews[6]->CipherViews()[2]->setText(QStringLiteral("Ж")); });
-    QTest::newRow("a reel face") << Tamper([](TForm1& f) { f.CipherReelViews[0]->LabelOnMouseUp(Qt::RightButton); });
-    QTest::newRow("a dead cap") << Tamper([](TForm1& f) { f.KeyboardPanel->CapByTag(12)->SetEnablePress(false); });
-    QTest::newRow("a cap left down") << Tamper([](TForm1& f) { f.KeyboardPanel->CapByTag(12)->setDown(true); });
-    QTest::newRow("a selector") << Tamper([](TForm1& f) { f.rgPrintingMode->SetItemIndex(2); });
-    QTest::newRow("a reel setting") << Tamper([](TForm1& f) { f.Machine.Reel(9).SetOuterRimShift(3); });
+        [](TForm1TestAccess& f) { f.CipherReelViews[6]->CipherViews()[2]->setText(QStringLiteral("Ж")); });
+    QTest::newRow("a reel face") << Tamper([](TForm1TestAccess& f) { f.CipherReelViews[0]->LabelOnMouseUp(Qt::RightButton); });
+    QTest::newRow("a dead cap") << Tamper([](TForm1TestAccess& f) { f.KeyboardPanel->CapByTag(12)->SetEnablePress(false); });
+    QTest::newRow("a cap left down") << Tamper([](TForm1TestAccess& f) { f.KeyboardPanel->CapByTag(12)->setDown(true); });
+    QTest::newRow("a selector") << Tamper([](TForm1TestAccess& f) { f.rgPrintingMode->SetItemIndex(2); });
+    QTest::newRow("a reel setting") << Tamper([](TForm1TestAccess& f) { f.Machine.Reel(9).SetOuterRimShift(3); });
   }
   void checksFindDamage() {
     QFETCH(Tamper, tamper);
     const Expectation expected;
-    QVERIFY2(!CheckAfterAction(*Form, expected), "a fresh window fails the checks");
-    tamper(*Form);
-    QVERIFY(CheckAfterAction(*Form, expected).has_value());
+    TForm1TestAccess parts(*Form);
+    QVERIFY2(!CheckAfterAction(parts, expected), "a fresh window fails the checks");
+    tamper(parts);
+    QVERIFY(CheckAfterAction(parts, expected).has_value());
   }
 
   /// A seed gives the same actions every time, so a failing prefix can be replayed.

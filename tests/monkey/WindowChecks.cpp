@@ -10,7 +10,7 @@
 #include "MachineFacts.h"
 #include "ReelComboBox.h"
 #include "TCounterLabel.h"
-#include "TForm1.h"
+#include "TForm1TestAccess.h"
 #include "TRadioGroup.h"
 #include "TapeView.h"
 #include "UpDown.h"
@@ -125,7 +125,7 @@ Finding CheckReelView(const TCipherReelView& view, int n, const Expectation& exp
   return CheckBoxes(view, n, expected.ShiftsColoured(n));
 }
 
-Finding CheckCounters(const TForm1& form) {
+Finding CheckCounters(const TForm1TestAccess& form) {
   if (Utf8(form.lblCount->text()) != form.Printer.GroupCountText() ||
       Utf8(form.lblCount5->text()) != form.Printer.LetterCountText()) {
     return Say("the counters show ", Utf8(form.lblCount->text()), " ", Utf8(form.lblCount5->text()),
@@ -134,7 +134,7 @@ Finding CheckCounters(const TForm1& form) {
   return std::nullopt;
 }
 
-Finding CheckCaps(const TForm1& form, const Expectation& expected) {
+Finding CheckCaps(const TForm1TestAccess& form, const Expectation& expected) {
   for (const TMySpeedButton* cap : form.KeyboardPanel->Caps()) {
     const int tag = cap->GetTag();
     if (cap->GetEnablePress() != expected.CapLive(tag)) {
@@ -149,7 +149,7 @@ Finding CheckCaps(const TForm1& form, const Expectation& expected) {
   return std::nullopt;
 }
 
-Finding CheckSelectors(const TForm1& form, const Expectation& expected) {
+Finding CheckSelectors(const TForm1TestAccess& form, const Expectation& expected) {
   const std::array<const TRadioGroup*, kSelectors> groups{form.rgDeCodeMode, form.rgPrintingMode, form.rgGroups5Mode,
                                                           form.rgMode30_10, form.rgSpecialMode};
   for (std::size_t s = 0; s < groups.size(); ++s) {
@@ -161,7 +161,7 @@ Finding CheckSelectors(const TForm1& form, const Expectation& expected) {
   return std::nullopt;
 }
 
-Finding CheckAgainstReplay(const TForm1& form, const Expectation& expected) {
+Finding CheckAgainstReplay(const TForm1TestAccess& form, const Expectation& expected) {
   const MachineSnapshot window{form.Printer.Tape(), form.Printer.GroupCountText(), form.Printer.LetterCountText(),
                                form.Machine.Positions()};
   const MachineSnapshot replay = expected.Model().Snapshot();
@@ -178,14 +178,14 @@ Finding CheckAgainstReplay(const TForm1& form, const Expectation& expected) {
   return std::nullopt;
 }
 
-Finding CheckTapeText(const TForm1& form, const Expectation& expected) {
+Finding CheckTapeText(const TForm1TestAccess& form, const Expectation& expected) {
   const std::string shown = Utf8(form.Memo1->Text());
   const std::string replay = Cp1250ToUtf8(expected.Model().Snapshot().tape);
   if (shown != replay) return Say("the tape shows '", shown, "', the replay printed '", replay, "'");
   return std::nullopt;
 }
 
-Finding CheckAfterAction(const TForm1& form, const Expectation& expected) {
+Finding CheckAfterAction(const TForm1TestAccess& form, const Expectation& expected) {
   for (int n = 1; n <= TCipherMachine::kReels; ++n) {
     if (Finding f = CheckReelView(*form.CipherReelViews[static_cast<std::size_t>(n - 1)], n, expected)) return f;
   }

@@ -26,22 +26,22 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
   void cleanup() { TearDown(); }
 
   void startState() {
-    QCOMPARE(Form->rgDeCodeMode->ItemIndex(), 0);
-    QCOMPARE(Form->rgPrintingMode->ItemIndex(), 0);
-    QCOMPARE(Form->rgGroups5Mode->ItemIndex(), 1);
-    QCOMPARE(Form->rgMode30_10->ItemIndex(), 0);
-    QCOMPARE(Form->rgSpecialMode->ItemIndex(), 0);
-    QCOMPARE(Form->lblCount->text(), QStringLiteral("000"));
-    QCOMPARE(Form->lblCount5->text(), QStringLiteral("0"));
-    QVERIFY(Form->Memo1->Text().isEmpty());
-    QVERIFY(Form->Printer.Tape().empty());
-    QVERIFY(!Form->Printer.GetFigureShift());
-    QCOMPARE(Form->Machine.GetModeIndex(), 0);
+    QCOMPARE(Parts->rgDeCodeMode->ItemIndex(), 0);
+    QCOMPARE(Parts->rgPrintingMode->ItemIndex(), 0);
+    QCOMPARE(Parts->rgGroups5Mode->ItemIndex(), 1);
+    QCOMPARE(Parts->rgMode30_10->ItemIndex(), 0);
+    QCOMPARE(Parts->rgSpecialMode->ItemIndex(), 0);
+    QCOMPARE(Parts->lblCount->text(), QStringLiteral("000"));
+    QCOMPARE(Parts->lblCount5->text(), QStringLiteral("0"));
+    QVERIFY(Parts->Memo1->Text().isEmpty());
+    QVERIFY(Parts->Printer.Tape().empty());
+    QVERIFY(!Parts->Printer.GetFigureShift());
+    QCOMPARE(Parts->Machine.GetModeIndex(), 0);
     QCOMPARE(Form->windowTitle(), QStringLiteral("Tolvan T406-8B        version: 1.0.6"));
     QVERIFY(Boxes.empty());
     // Every cap is live, sbtn_2 (stored dead) and the space bar included.
-    QCOMPARE(Form->KeyboardPanel->Caps().size(), std::size_t{31});
-    for (t406::TMySpeedButton* cap : Form->KeyboardPanel->Caps()) QVERIFY2(cap->GetEnablePress(), qPrintable(cap->objectName()));
+    QCOMPARE(Parts->KeyboardPanel->Caps().size(), std::size_t{31});
+    for (t406::TMySpeedButton* cap : Parts->KeyboardPanel->Caps()) QVERIFY2(cap->GetEnablePress(), qPrintable(cap->objectName()));
   }
 
   void keyEnabling_data() {
@@ -64,9 +64,9 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QFETCH(int, mode30_10);
     QFETCH(int, specialMode);
     QFETCH(QString, live);
-    Choose(Form->rgMode30_10, mode30_10);
-    Choose(Form->rgDeCodeMode, deCodeMode);
-    Choose(Form->rgSpecialMode, specialMode);
+    Choose(Parts->rgMode30_10, mode30_10);
+    Choose(Parts->rgDeCodeMode, deCodeMode);
+    Choose(Parts->rgSpecialMode, specialMode);
     for (const char letter : t406::LetterPrintTable) {
       if (letter == 0) break;
       QCOMPARE(Cap(letter)->GetEnablePress(), live.contains(QLatin1Char(letter)));
@@ -80,10 +80,10 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     QTest::keyClick(Form.get(), Qt::Key_H);
     QTest::keyClick(Form.get(), Qt::Key_Q);
-    Choose(Form->rgDeCodeMode, 2);
+    Choose(Parts->rgDeCodeMode, 2);
     QTest::keyClick(Form.get(), Qt::Key_Q);  // sbtn_2 is dead in Encipher
     QTest::keyClick(Form.get(), Qt::Key_H);
-    QCOMPARE(Form->Memo1->Text(), QStringLiteral("H2J"));
+    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("H2J"));
   }
 
   // With the focus on the tape, Ctrl with a mapped key strikes the cap; the tape takes no
@@ -93,12 +93,12 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QApplication::setActiveWindow(Form.get());
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     Type("HELLO");
-    Form->Memo1->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(Form->Memo1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Form->Memo1, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(Form->Memo1->Text(), QStringLiteral("HELLO7C"));
-    QVERIFY(!Form->Memo1->HasSelection());
-    QCOMPARE(QApplication::focusWidget(), Form->Memo1);
+    Parts->Memo1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Parts->Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Parts->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("HELLO7C"));
+    QVERIFY(!Parts->Memo1->HasSelection());
+    QCOMPARE(QApplication::focusWidget(), Parts->Memo1);
   }
 
   // Clicking a cap leaves the focus where it was.
@@ -106,35 +106,35 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     Form->show();
     QApplication::setActiveWindow(Form.get());
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    Form->btnInit10A->setFocus(Qt::OtherFocusReason);
+    Parts->btnInit10A->setFocus(Qt::OtherFocusReason);
     QTest::mouseClick(Cap('H'), Qt::LeftButton);
-    QCOMPARE(Form->Memo1->Text(), QStringLiteral("H"));
-    QCOMPARE(QApplication::focusWidget(), Form->btnInit10A);
-    for (t406::TMySpeedButton* cap : Form->KeyboardPanel->Caps()) QCOMPARE(cap->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("H"));
+    QCOMPARE(QApplication::focusWidget(), Parts->btnInit10A);
+    for (t406::TMySpeedButton* cap : Parts->KeyboardPanel->Caps()) QCOMPARE(cap->focusPolicy(), Qt::NoFocus);
   }
 
   // The link's "2" clicks sbtn_2 directly: it strikes even where the cap is dead.
   void linkStrikesSbtn2EvenWhenDead() {
-    Choose(Form->rgDeCodeMode, 2);
+    Choose(Parts->rgDeCodeMode, 2);
     QVERIFY(!Cap('2')->GetEnablePress());
-    const std::array<int, 10> before = Form->Machine.Positions();
-    emit Form->SocketLink->sbtn2ClickRequested();
-    QCOMPARE(Form->Memo1->Text().size(), 1);
-    QCOMPARE(Form->lblCount5->text(), QStringLiteral("1"));
-    QVERIFY(Form->Machine.Positions() != before);
+    const std::array<int, 10> before = Parts->Machine.Positions();
+    emit Parts->SocketLink->sbtn2ClickRequested();
+    QCOMPARE(Parts->Memo1->Text().size(), 1);
+    QCOMPARE(Parts->lblCount5->text(), QStringLiteral("1"));
+    QVERIFY(Parts->Machine.Positions() != before);
   }
 
   // Every reel has the start settings, at position 0, and its view shows them.
   void reelsStartAtPositionZero() {
     for (int n = 1; n <= 10; ++n) {
-      const t406::TCipherReel& reel = Form->Machine.Reel(n);
+      const t406::TCipherReel& reel = Parts->Machine.Reel(n);
       QCOMPARE(reel.GetIndexActCipher(), 0);
       QCOMPARE(reel.GetReelSeries(), t406::p6K);
       QCOMPARE(reel.GetIndexReelName(), n - 1);
       QCOMPARE(reel.GetIndexWiringMazeModulName(), n - 1);
       QCOMPARE(reel.GetWiringMazeModulSide(), 1);
       QCOMPARE(reel.GetDirection(), n % 2 == 1 ? t406::pDown : t406::pUp);
-      t406::TCipherReelView* view = Form->CipherReelViews[static_cast<std::size_t>(n - 1)];
+      t406::TCipherReelView* view = Parts->CipherReelViews[static_cast<std::size_t>(n - 1)];
       QCOMPARE(&view->Reel(), &reel);
       QCOMPARE(view->CipherViews()[3]->text(), QStringLiteral("А"));
       QCOMPARE(view->GetBevelKind(), t406::bkTile);
@@ -180,34 +180,34 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QFETCH(QString, tape);
     QFETCH(QString, groups);
     QFETCH(QString, letters);
-    Choose(Form->rgDeCodeMode, deCodeMode);
-    Choose(Form->rgPrintingMode, printingMode);
-    Choose(Form->rgGroups5Mode, groups5Mode);
+    Choose(Parts->rgDeCodeMode, deCodeMode);
+    Choose(Parts->rgPrintingMode, printingMode);
+    Choose(Parts->rgGroups5Mode, groups5Mode);
     Type(keys.toStdString());
-    QCOMPARE(Form->Memo1->Text(), tape);
-    QCOMPARE(Form->lblCount->text(), groups);
-    QCOMPARE(Form->lblCount5->text(), letters);
+    QCOMPARE(Parts->Memo1->Text(), tape);
+    QCOMPARE(Parts->lblCount->text(), groups);
+    QCOMPARE(Parts->lblCount5->text(), letters);
   }
 
   // Plain text prints and nothing steps; a coded key prints first and then steps.
   void plainTextStepsNothingCodingSteps() {
     Type("HELLO");
-    QCOMPARE(Form->Machine.Positions(), (std::array<int, 10>{}));
-    Choose(Form->rgDeCodeMode, 2);
-    const std::array<int, 10> before = Form->Machine.Positions();
+    QCOMPARE(Parts->Machine.Positions(), (std::array<int, 10>{}));
+    Choose(Parts->rgDeCodeMode, 2);
+    const std::array<int, 10> before = Parts->Machine.Positions();
     Type("H");
-    QVERIFY(Form->Machine.Positions() != before);
-    QCOMPARE(Form->Memo1->Text(), QStringLiteral("HELLOJ"));
+    QVERIFY(Parts->Machine.Positions() != before);
+    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("HELLOJ"));
   }
 
   // The tape on screen shows exactly what the printer holds, decoded from code page 1250.
   void tapeShowsThePrintersBytes() {
-    Choose(Form->rgDeCodeMode, 2);
-    Choose(Form->rgPrintingMode, 2);
-    Choose(Form->rgMode30_10, 1);
+    Choose(Parts->rgDeCodeMode, 2);
+    Choose(Parts->rgPrintingMode, 2);
+    Choose(Parts->rgMode30_10, 1);
     Type("FAUZGHNEQI");
-    QCOMPARE(Form->Printer.Tape(), std::string("\x2B\xC4\x2B\xC4\x2C\x20\x37\xD8\x35\x37\x8E\x20"));
-    QCOMPARE(Form->Memo1->Text(), QStringLiteral("+Ä+Ä, 7Ř57Ž "));
+    QCOMPARE(Parts->Printer.Tape(), std::string("\x2B\xC4\x2B\xC4\x2C\x20\x37\xD8\x35\x37\x8E\x20"));
+    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("+Ä+Ä, 7Ř57Ž "));
   }
 
   void modeHandlers_data() {
@@ -223,73 +223,73 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QFETCH(int, mode30_10);
     QFETCH(int, specialMode);
     QFETCH(int, modeIndex);
-    Choose(Form->rgSpecialMode, specialMode);
-    Choose(Form->rgMode30_10, mode30_10);
-    QCOMPARE(Form->Machine.GetModeIndex(), modeIndex);
+    Choose(Parts->rgSpecialMode, specialMode);
+    Choose(Parts->rgMode30_10, mode30_10);
+    QCOMPARE(Parts->Machine.GetModeIndex(), modeIndex);
     // The other order reaches the same mode index.
-    Choose(Form->rgMode30_10, 0);
-    Choose(Form->rgSpecialMode, 1 - specialMode);
-    Choose(Form->rgMode30_10, mode30_10);
-    Choose(Form->rgSpecialMode, specialMode);
-    QCOMPARE(Form->Machine.GetModeIndex(), modeIndex);
+    Choose(Parts->rgMode30_10, 0);
+    Choose(Parts->rgSpecialMode, 1 - specialMode);
+    Choose(Parts->rgMode30_10, mode30_10);
+    Choose(Parts->rgSpecialMode, specialMode);
+    QCOMPARE(Parts->Machine.GetModeIndex(), modeIndex);
   }
 
   // A choice by program raises no handler: the mode index waits for the operator.
   void programChoiceRaisesNoHandler() {
-    Form->rgMode30_10->SetItemIndex(1);
-    QCOMPARE(Form->Machine.GetModeIndex(), 0);
-    Choose(Form->rgSpecialMode, 0);
-    QCOMPARE(Form->Machine.GetModeIndex(), 2);
+    Parts->rgMode30_10->SetItemIndex(1);
+    QCOMPARE(Parts->Machine.GetModeIndex(), 0);
+    Choose(Parts->rgSpecialMode, 0);
+    QCOMPARE(Parts->Machine.GetModeIndex(), 2);
   }
 
   void latinModeCountsTheStar() {
-    Choose(Form->rgDeCodeMode, 2);
-    Choose(Form->rgSpecialMode, 1);
+    Choose(Parts->rgDeCodeMode, 2);
+    Choose(Parts->rgSpecialMode, 1);
     Type("CAB");
-    QCOMPARE(Form->Memo1->Text(), QStringLiteral("*75"));
-    QCOMPARE(Form->lblCount5->text(), QStringLiteral("3"));
+    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("*75"));
+    QCOMPARE(Parts->lblCount5->text(), QStringLiteral("3"));
   }
 
   // "Rotor Phase AAAAA AAAAA" sets the positions to 0, resets the counters and clears the
   // tape; the selectors, the reel settings, the mode index and a figure shift stay.
   void rotorPhaseReset() {
-    Choose(Form->rgPrintingMode, 1);
+    Choose(Parts->rgPrintingMode, 1);
     Type("7");
-    QVERIFY(Form->Printer.GetFigureShift());
-    Choose(Form->rgDeCodeMode, 2);
-    Choose(Form->rgSpecialMode, 1);
-    Choose(Form->rgGroups5Mode, 0);
-    Form->Machine.Reel(3).SetOuterRimShift(4);
+    QVERIFY(Parts->Printer.GetFigureShift());
+    Choose(Parts->rgDeCodeMode, 2);
+    Choose(Parts->rgSpecialMode, 1);
+    Choose(Parts->rgGroups5Mode, 0);
+    Parts->Machine.Reel(3).SetOuterRimShift(4);
     Type("HELLOWORLDHELLO");
-    QVERIFY(Form->Machine.Positions() != (std::array<int, 10>{}));
-    QVERIFY(!Form->Memo1->Text().isEmpty());
-    QCOMPARE(Form->lblCount->text(), QStringLiteral("003"));
+    QVERIFY(Parts->Machine.Positions() != (std::array<int, 10>{}));
+    QVERIFY(!Parts->Memo1->Text().isEmpty());
+    QCOMPARE(Parts->lblCount->text(), QStringLiteral("003"));
 
-    Form->btnInit10A->click();
+    Parts->btnInit10A->click();
 
-    QCOMPARE(Form->Machine.Positions(), (std::array<int, 10>{}));
-    for (t406::TCipherReelView* view : Form->CipherReelViews) QCOMPARE(view->CipherViews()[3]->text(), QStringLiteral("А"));
-    QCOMPARE(Form->lblCount->text(), QStringLiteral("000"));
-    QCOMPARE(Form->lblCount5->text(), QStringLiteral("0"));
-    QVERIFY(Form->Memo1->Text().isEmpty());
-    QVERIFY(Form->Printer.Tape().empty());
-    QCOMPARE(Form->rgDeCodeMode->ItemIndex(), 2);
-    QCOMPARE(Form->rgPrintingMode->ItemIndex(), 1);
-    QCOMPARE(Form->rgGroups5Mode->ItemIndex(), 0);
-    QCOMPARE(Form->rgSpecialMode->ItemIndex(), 1);
-    QCOMPARE(Form->Machine.GetModeIndex(), 1);
-    QCOMPARE(Form->Machine.Reel(3).GetOuterRimShift(), 4);
-    QCOMPARE(Form->Machine.Reel(3).GetIndexReelName(), 2);
-    QVERIFY(Form->Printer.GetFigureShift());
+    QCOMPARE(Parts->Machine.Positions(), (std::array<int, 10>{}));
+    for (t406::TCipherReelView* view : Parts->CipherReelViews) QCOMPARE(view->CipherViews()[3]->text(), QStringLiteral("А"));
+    QCOMPARE(Parts->lblCount->text(), QStringLiteral("000"));
+    QCOMPARE(Parts->lblCount5->text(), QStringLiteral("0"));
+    QVERIFY(Parts->Memo1->Text().isEmpty());
+    QVERIFY(Parts->Printer.Tape().empty());
+    QCOMPARE(Parts->rgDeCodeMode->ItemIndex(), 2);
+    QCOMPARE(Parts->rgPrintingMode->ItemIndex(), 1);
+    QCOMPARE(Parts->rgGroups5Mode->ItemIndex(), 0);
+    QCOMPARE(Parts->rgSpecialMode->ItemIndex(), 1);
+    QCOMPARE(Parts->Machine.GetModeIndex(), 1);
+    QCOMPARE(Parts->Machine.Reel(3).GetOuterRimShift(), 4);
+    QCOMPARE(Parts->Machine.Reel(3).GetIndexReelName(), 2);
+    QVERIFY(Parts->Printer.GetFigureShift());
   }
 
   // After the reset the machine codes as from a fresh start.
   void resetCodesAsAtStart() {
-    Choose(Form->rgDeCodeMode, 2);
+    Choose(Parts->rgDeCodeMode, 2);
     Type("QQQQQQQ");
-    Form->btnInit10A->click();
+    Parts->btnInit10A->click();
     Type("HELLO WORLD");
-    QCOMPARE(Form->Memo1->Text(), QStringLiteral("JNKZX E8L5U A"));
+    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("JNKZX E8L5U A"));
   }
 
   void counterReset_data() {
@@ -307,34 +307,34 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QFETCH(Qt::MouseButton, button);
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    Choose(Form->rgPrintingMode, 1);
+    Choose(Parts->rgPrintingMode, 1);
     Type("7");
-    Choose(Form->rgDeCodeMode, 2);
+    Choose(Parts->rgDeCodeMode, 2);
     Type("HELLOWORLDHE");
-    QCOMPARE(Form->lblCount->text(), QStringLiteral("002"));
-    QCOMPARE(Form->lblCount5->text(), QStringLiteral("2"));
-    const QString tape = Form->Memo1->Text();
+    QCOMPARE(Parts->lblCount->text(), QStringLiteral("002"));
+    QCOMPARE(Parts->lblCount5->text(), QStringLiteral("2"));
+    const QString tape = Parts->Memo1->Text();
     auto* target = Form->findChild<QWidget*>(control);
     QVERIFY(target != nullptr);
     QTest::mousePress(target, button, Qt::NoModifier, QPoint(3, 3));
-    QCOMPARE(Form->lblCount->text(), QStringLiteral("000"));
-    QCOMPARE(Form->lblCount5->text(), QStringLiteral("0"));
-    QCOMPARE(Form->Printer.GetGroupCount(), 0);
-    QCOMPARE(Form->Printer.GetLetterCount(), 0);
-    QCOMPARE(Form->Memo1->Text(), tape);
-    QVERIFY(Form->Printer.GetFigureShift());
+    QCOMPARE(Parts->lblCount->text(), QStringLiteral("000"));
+    QCOMPARE(Parts->lblCount5->text(), QStringLiteral("0"));
+    QCOMPARE(Parts->Printer.GetGroupCount(), 0);
+    QCOMPARE(Parts->Printer.GetLetterCount(), 0);
+    QCOMPARE(Parts->Memo1->Text(), tape);
+    QVERIFY(Parts->Printer.GetFigureShift());
     QTest::mouseRelease(target, button, Qt::NoModifier, QPoint(3, 3));
   }
 
   // The counters go on from 0 after a reset, and the tape keeps its text.
   void countingGoesOnAfterAReset() {
-    Choose(Form->rgDeCodeMode, 2);
+    Choose(Parts->rgDeCodeMode, 2);
     Type("HELLOWO");
-    Form->lblCountMouseDown(Form->lblCount, Qt::LeftButton);
+    Form->lblCountMouseDown(Parts->lblCount, Qt::LeftButton);
     Type("RLD");
-    QCOMPARE(Form->lblCount5->text(), QStringLiteral("3"));
-    QCOMPARE(Form->lblCount->text(), QStringLiteral("000"));
-    QCOMPARE(Form->Memo1->Text().size(), 11);
+    QCOMPARE(Parts->lblCount5->text(), QStringLiteral("3"));
+    QCOMPARE(Parts->lblCount->text(), QStringLiteral("000"));
+    QCOMPARE(Parts->Memo1->Text().size(), 11);
   }
 
   void errorBox_data() {
@@ -358,7 +358,7 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QCOMPARE(Boxes[0].title, QStringLiteral("Tolvan T406-8B"));
     QCOMPARE(Boxes[0].text, text);
     Type("AB");
-    QCOMPARE(Form->Memo1->Text(), QStringLiteral("AB"));
+    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("AB"));
   }
 
   void handlerWithoutErrorShowsNoBox() {
@@ -370,20 +370,20 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
 
   // Button2 and the invisible Button5 do nothing at all.
   void testButtonsDoNothing() {
-    Choose(Form->rgDeCodeMode, 2);
+    Choose(Parts->rgDeCodeMode, 2);
     Type("HEL");
-    const QString tape = Form->Memo1->Text();
-    const std::array<int, 10> positions = Form->Machine.Positions();
-    Form->Button2->click();
-    Form->Button5->click();
-    QCOMPARE(Form->Memo1->Text(), tape);
-    QCOMPARE(Form->Machine.Positions(), positions);
+    const QString tape = Parts->Memo1->Text();
+    const std::array<int, 10> positions = Parts->Machine.Positions();
+    Parts->Button2->click();
+    Parts->Button5->click();
+    QCOMPARE(Parts->Memo1->Text(), tape);
+    QCOMPARE(Parts->Machine.Positions(), positions);
     QVERIFY(Boxes.empty());
   }
 
   // The link's boxes come through the window's message box.
   void linkStateIsShownInAMessageBox() {
-    Form->Button4->click();
+    Parts->Button4->click();
     QCOMPARE(Boxes.size(), std::size_t{1});
     QCOMPARE(Boxes[0].icon, QMessageBox::NoIcon);
     QCOMPARE(Boxes[0].title, QStringLiteral("Tolvan T406-8B"));
@@ -394,19 +394,20 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
   void closingWithAConnectedClientShowsNoBox() {
     QTcpServer peer;
     QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
-    Form->SocketLink->SetPort(peer.serverPort());
-    Form->Button1->click();
+    Parts->SocketLink->SetPort(peer.serverPort());
+    Parts->Button1->click();
     QVERIFY(peer.waitForNewConnection(5000));
-    QTRY_COMPARE(Form->SocketLink->ClientSocket1().state(), QAbstractSocket::ConnectedState);
-    Form->Button4->click();
+    QTRY_COMPARE(Parts->SocketLink->ClientSocket1().state(), QAbstractSocket::ConnectedState);
+    Parts->Button4->click();
+    Parts.reset();
     Form.reset();
     QCOMPARE(Boxes.size(), std::size_t{1});
     QCOMPARE(Boxes[0].text, QStringLiteral("T"));
   }
 
   void badAddressShowsError() {
-    Form->edDestAddr->setText(QStringLiteral("no.such.host"));
-    Form->Button1->click();
+    Parts->edDestAddr->setText(QStringLiteral("no.such.host"));
+    Parts->Button1->click();
     QCOMPARE(Boxes.size(), std::size_t{1});
     QCOMPARE(Boxes[0].text, QStringLiteral("error"));
   }

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +14,10 @@
 #include "KeyboardPanel.h"
 #include "PrintTables.h"
 #include "TForm1.h"
+#include "TForm1TestAccess.h"
 #include "TRadioGroup.h"
 
-/// A fresh Form1 per test, with every message box captured instead of shown.
+/// A fresh Form1 per test, its parts at hand, with every message box captured instead of shown.
 class Form1Fixture {
  public:
   void SetUp() {
@@ -23,8 +25,10 @@ class Form1Fixture {
     t406::SetApplicationTitle();
     t406::SetMessageBoxSink([this](const t406::MessageBoxRequest& box) { Boxes.push_back(box); });
     Form = std::make_unique<t406::TForm1>();
+    Parts.emplace(*Form);
   }
   void TearDown() {
+    Parts.reset();
     Form.reset();
     t406::SetMessageBoxSink({});
   }
@@ -39,7 +43,7 @@ class Form1Fixture {
   }
 
   /// The key cap that prints `letter` in letter print.
-  t406::TMySpeedButton* Cap(char letter) const { return Form->KeyboardPanel->CapByTag(KeyOf(letter)); }
+  t406::TMySpeedButton* Cap(char letter) const { return Parts->KeyboardPanel->CapByTag(KeyOf(letter)); }
 
   /// Strikes the caps named by their letters, one click each.
   void Type(std::string_view letters) {
@@ -47,5 +51,7 @@ class Form1Fixture {
   }
 
   std::unique_ptr<t406::TForm1> Form;
+  /// The machine, the printer and the controls of Form.
+  std::optional<t406::TForm1TestAccess> Parts;
   std::vector<t406::MessageBoxRequest> Boxes;
 };

@@ -85,8 +85,8 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     QCOMPARE(Form->frameGeometry().size(), QSize(799, 723));
-    QVERIFY(Form->rect().contains(Form->PageControl1->geometry()));
-    for (QWidget* page : {Form->TabSheet3, Form->TabSheet1}) {
+    QVERIFY(Form->rect().contains(Parts->PageControl1->geometry()));
+    for (QWidget* page : {Parts->TabSheet3, Parts->TabSheet1}) {
       for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->objectName().startsWith(QLatin1String("Label"))) continue;
         QVERIFY2(page->rect().contains(control->geometry()), qPrintable(control->objectName()));
@@ -162,7 +162,7 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
     // The whole window: a grab of the page alone would not show the pane behind it.
     const QImage window = Form->grab().toImage();
     for (const auto& selector : t406::layout::kSelectors) {
-      const QPoint corner = Form->TabSheet3->mapTo(Form.get(), selector.place.topLeft());
+      const QPoint corner = Parts->TabSheet3->mapTo(Form.get(), selector.place.topLeft());
       // Above the frame's top line, left of the caption, and the caption's first column.
       const QColor beside = window.pixelColor(corner + QPoint(4, 1));
       QCOMPARE(window.pixelColor(corner + QPoint(8, 0)), beside);
@@ -172,20 +172,20 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
 
   // Only the page "Kódování/dekódování" has a tab; the link's page is never shown.
   void oneVisibleTab() {
-    QTabWidget* pages = Form->PageControl1;
+    QTabWidget* pages = Parts->PageControl1;
     QCOMPARE(pages->count(), 2);
-    QCOMPARE(pages->widget(0), Form->TabSheet3);
-    QCOMPARE(pages->widget(1), Form->TabSheet1);
+    QCOMPARE(pages->widget(0), Parts->TabSheet3);
+    QCOMPARE(pages->widget(1), Parts->TabSheet1);
     QCOMPARE(pages->tabText(0), QStringLiteral("Kódování/dekódování"));
     QCOMPARE(pages->tabText(1), QStringLiteral("Komunikace"));
     QVERIFY(pages->isTabVisible(0));
     QVERIFY(!pages->isTabVisible(1));
-    QCOMPARE(pages->currentWidget(), Form->TabSheet3);
+    QCOMPARE(pages->currentWidget(), Parts->TabSheet3);
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    QVERIFY(!Form->TabSheet1->isVisible());
-    QVERIFY(!Form->Button5->isVisible());
-    QVERIFY(Form->TabSheet3->isVisible());
+    QVERIFY(!Parts->TabSheet1->isVisible());
+    QVERIFY(!Parts->Button5->isVisible());
+    QVERIFY(Parts->TabSheet3->isVisible());
   }
 
   // Neither the keyboard nor the wheel brings the link's page up.
@@ -193,14 +193,14 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
     Form->show();
     QApplication::setActiveWindow(Form.get());
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    QTest::keyClick(Form->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
-    QTest::keyClick(Form->PageControl1, Qt::Key_PageDown, Qt::ControlModifier);
-    QTest::keyClick(Form->PageControl1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QWheelEvent wheel(QPointF(20, 10), Form->PageControl1->tabBar()->mapToGlobal(QPointF(20, 10)), QPoint(),
+    QTest::keyClick(Parts->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(Parts->PageControl1, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(Parts->PageControl1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QWheelEvent wheel(QPointF(20, 10), Parts->PageControl1->tabBar()->mapToGlobal(QPointF(20, 10)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(Form->PageControl1->tabBar(), &wheel);
-    QCOMPARE(Form->PageControl1->currentWidget(), Form->TabSheet3);
-    QVERIFY(!Form->TabSheet1->isVisible());
+    QCoreApplication::sendEvent(Parts->PageControl1->tabBar(), &wheel);
+    QCOMPARE(Parts->PageControl1->currentWidget(), Parts->TabSheet3);
+    QVERIFY(!Parts->TabSheet1->isVisible());
   }
 
   void windowIconIsTheDisc() {
@@ -235,35 +235,35 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
   }
 
   void counterLook() {
-    for (QLabel* counter : {static_cast<QLabel*>(Form->lblCount), static_cast<QLabel*>(Form->lblCount5)}) {
+    for (QLabel* counter : {static_cast<QLabel*>(Parts->lblCount), static_cast<QLabel*>(Parts->lblCount5)}) {
       QCOMPARE(counter->palette().color(QPalette::Window), QColor(Qt::black));
       QCOMPARE(counter->palette().color(QPalette::WindowText), QColor(Qt::white));
       QVERIFY(counter->autoFillBackground());
       QCOMPARE(counter->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
     }
-    QCOMPARE(Form->lblCount->toolTip(), QStringLiteral("The mouse click will reset the counter."));
-    QVERIFY(Form->lblCount5->toolTip().isEmpty());
+    QCOMPARE(Parts->lblCount->toolTip(), QStringLiteral("The mouse click will reset the counter."));
+    QVERIFY(Parts->lblCount5->toolTip().isEmpty());
   }
 
   // The red shape lies beneath the letter counter, so that it frames it.
   void shapeFramesTheLetterCounter() {
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    const QImage page = Form->TabSheet3->grab().toImage();
+    const QImage page = Parts->TabSheet3->grab().toImage();
     QCOMPARE(page.pixelColor(74, 602), QColor(Qt::red));
     QCOMPARE(page.pixelColor(100, 648), QColor(Qt::red));
     QCOMPARE(page.pixelColor(80, 609), QColor(Qt::black));
-    QVERIFY(Form->TabSheet3->childAt(88, 625) == Form->lblCount5);
+    QVERIFY(Parts->TabSheet3->childAt(88, 625) == Parts->lblCount5);
   }
 
   void tabOrder() {
     Form->show();
     QApplication::setActiveWindow(Form.get());
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    Form->CipherReelViews.back()->UpDownButton()->setFocus(Qt::OtherFocusReason);
-    const QList<QWidget*> expected{Form->Memo1,         Form->btnInit10A,   Form->rgPrintingMode,
-                                   Form->rgSpecialMode, Form->rgDeCodeMode, Form->rgGroups5Mode,
-                                   Form->rgMode30_10};
+    Parts->CipherReelViews.back()->UpDownButton()->setFocus(Qt::OtherFocusReason);
+    const QList<QWidget*> expected{Parts->Memo1,         Parts->btnInit10A,   Parts->rgPrintingMode,
+                                   Parts->rgSpecialMode, Parts->rgDeCodeMode, Parts->rgGroups5Mode,
+                                   Parts->rgMode30_10};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focused = QApplication::focusWidget();
@@ -278,12 +278,12 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
     Form->show();
     QApplication::setActiveWindow(Form.get());
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    Choose(Form->rgPrintingMode, 2);
-    Form->btnInit10A->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(Form->btnInit10A, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Form->rgPrintingMode->Item(2));
+    Choose(Parts->rgPrintingMode, 2);
+    Parts->btnInit10A->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Parts->btnInit10A, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Parts->rgPrintingMode->Item(2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(Form->rgSpecialMode->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(Parts->rgSpecialMode->isAncestorOf(QApplication::focusWidget()));
   }
 
   // A group without items is built, chooses nothing and takes the Tab focus itself.
@@ -296,9 +296,9 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
 
   void labelsAndShapeTakeNoFocus() {
     for (QLabel* label : Form->findChildren<QLabel*>()) {
-      if (label->parentWidget() == Form->TabSheet3) QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+      if (label->parentWidget() == Parts->TabSheet3) QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
-    QCOMPARE(Form->Shape1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Parts->Shape1->focusPolicy(), Qt::NoFocus);
   }
 
   void resizingMovesNothing_data() {
