@@ -102,12 +102,12 @@ class CommandLine {
   /// The run's settings from the parsed values.
   RunSettings Result() {
     for (WordOption& option : Words) *option.index = WordIndex(option.words, option.value);
-    Settings.series = SeriesOfWord(Series);
+    Settings.key.series = SeriesOfWord(Series);
     for (const std::string& value : ReelValues) {
       const ReelOption reel = ParseReelOption(value);
-      Settings.reels[reel.reel - 1] = reel.setting;
+      Settings.key.reels[reel.reel - 1] = reel.setting;
     }
-    if (PositionOption->count() > 0) Settings.positions = ParsePositions(Positions);
+    if (PositionOption->count() > 0) Settings.key.positions = ParsePositions(Positions);
     if (KeyOption->count() > 0) Settings.keyText = Joined(Keys);
     return Settings;
   }
@@ -116,11 +116,11 @@ class CommandLine {
   RunSettings Settings;
   int Series = 0;
   std::array<WordOption, 6> Words = {
-      WordOption{"--mode", kModeWords, "encipher", &Settings.deCodeMode, "Ciphering mode"},
-      WordOption{"--chars", kCharsWords, "letters", &Settings.mode30_10, "Character mode: 30 letters or 10 numerals"},
-      WordOption{"--special", kSpecialWords, "rus", &Settings.specialMode, "Special mode: RUS (30 ch) or LAT (26 ch)"},
-      WordOption{"--print", kPrintWords, "letters", &Settings.printingMode, "Printing mode"},
-      WordOption{"--groups", kGroupsWords, "on", &Settings.groups5Mode, "5-character groups when enciphering"},
+      WordOption{"--mode", kModeWords, "encipher", &Settings.modes.deCodeMode, "Ciphering mode"},
+      WordOption{"--chars", kCharsWords, "letters", &Settings.modes.mode30_10, "Character mode: 30 letters or 10 numerals"},
+      WordOption{"--special", kSpecialWords, "rus", &Settings.modes.specialMode, "Special mode: RUS (30 ch) or LAT (26 ch)"},
+      WordOption{"--print", kPrintWords, "letters", &Settings.modes.printingMode, "Printing mode"},
+      WordOption{"--groups", kGroupsWords, "on", &Settings.modes.groups5Mode, "5-character groups when enciphering"},
       WordOption{"--series", kSeriesWords, "6k", &Series, "Reel series of all ten reels"},
   };
   std::vector<std::string> ReelValues;

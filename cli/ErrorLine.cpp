@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "CodePageIconv.h"
+#include "TextCodec.h"
 
 namespace t406 {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "CodePageIconv.h"
+#include "TextCodec.h"
 #include "ReelLetters.h"
 #include "UsageError.h"
 
@@ -113,20 +113,6 @@ std::array<int, TCipherMachine::kReels> ParsePositions(std::string_view value) {
     positions[i] = Setting(context, "the position of reel " + std::to_string(i + 1), items[i], 29);
   }
   return positions;
-}
-
-std::string ReelOptionWord(int reel, const ReelSetting& setting) {
-  return std::to_string(reel) + ":" + std::to_string(setting.type) + "," + std::to_string(setting.maze) + "," +
-         std::to_string(setting.side) + "," + std::to_string(setting.rim) + "," + std::to_string(setting.shift);
-}
-
-std::string PositionsWord(const std::array<int, TCipherMachine::kReels>& positions) {
-  std::string word;
-  for (const int position : positions) {
-    if (!word.empty()) word += ',';
-    word += std::to_string(position);
-  }
-  return word;
 }
 
 }  // namespace t406

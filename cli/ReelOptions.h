@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "RunSettings.h"
+#include "KeySettings.h"
 
 namespace t406 {
 
@@ -19,10 +19,5 @@ struct ReelOption {
 ReelOption ParseReelOption(std::string_view value);
 /// Reads a --pos value: ten comma-separated positions, or a word of ten reel letters.
 std::array<int, TCipherMachine::kReels> ParsePositions(std::string_view value);
-
-/// The --reel value that gives reel n these settings.
-std::string ReelOptionWord(int reel, const ReelSetting& setting);
-/// The --pos value of these positions.
-std::string PositionsWord(const std::array<int, TCipherMachine::kReels>& positions);
 
 }  // namespace t406

@@ -2,28 +2,15 @@
 
 #include <string>
 
-#include "CodePageIconv.h"
+#include "TextCodec.h"
 #include "KeyCaps.h"
-#include "ReelOptions.h"
-#include "SettingWords.h"
+#include "SettingsRecord.h"
 
 namespace t406 {
 
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-/// The settings of a run in the words the options take, so that it can be repeated.
-Json SettingsJson(const RunSettings& settings) {
-  Json reels = Json::array();
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) reels.push_back(ReelOptionWord(n, settings.reels[n - 1]));
-  return Json{
-      {"mode", kModeWords[settings.deCodeMode]},       {"chars", kCharsWords[settings.mode30_10]},
-      {"special", kSpecialWords[settings.specialMode]}, {"print", kPrintWords[settings.printingMode]},
-      {"groups", kGroupsWords[settings.groups5Mode]},   {"series", SeriesWord(settings.series)},
-      {"reel", std::move(reels)},                       {"pos", PositionsWord(settings.positions)},
-  };
-}
 
 /// The tape bytes as lower-case hex.
 std::string HexBytes(const std::string& bytes) {
@@ -53,7 +40,7 @@ Json RunJson(const RunSettings& settings, const Striker& striker, const RunCount
       {"skipped", counts.skipped},
   };
   if (settings.digits) json["digits"] = Cp1250ToUtf8(DigitReading(striker.LetterTape()));
-  json["settings"] = SettingsJson(settings);
+  json["settings"] = SettingsRecord(settings.modes, settings.key);
   return json;
 }
 

@@ -2,44 +2,26 @@
 
 namespace t406 {
 
-namespace {
-
-void ApplyReelSettings(TCipherMachine& machine, const RunSettings& settings) {
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
-    TCipherReel& reel = machine.Reel(n);
-    const ReelSetting& setting = settings.reels[n - 1];
-    reel.SetReelSeries(settings.series);
-    reel.SetIndexReelName(setting.type);
-    reel.SetIndexWiringMazeModulName(setting.maze);
-    reel.SetWiringMazeModulSide(setting.side);
-    reel.SetOuterRimShift(setting.rim);
-    reel.SetWiringMazeShift(setting.shift);
-    reel.SetIndexActCipher(settings.positions[n - 1]);
-  }
-}
-
-}  // namespace
-
 Striker::Striker(const RunSettings& settings) : Settings(settings) {
   CipherMachine.ApplyLayoutSettings();
   CipherMachine.ApplyStartSettings();
-  ApplyReelSettings(CipherMachine, Settings);
-  CipherMachine.UpdateModeIndex(Settings.mode30_10, Settings.specialMode);
+  ApplyKeySettings(CipherMachine, Settings.key);
+  CipherMachine.UpdateModeIndex(Settings.modes.mode30_10, Settings.modes.specialMode);
   TapePrinter.SetFigureShift(false);
   TapePrinter.ResetCounters();
   if (Settings.digits) LetterPrinter.emplace();
 }
 
 void Striker::Strike(int key) {
-  CipherMachine.BitBtn12Click(key, Settings.deCodeMode, [this](std::int16_t v) { Print(v); });
+  CipherMachine.BitBtn12Click(key, Settings.modes.deCodeMode, [this](std::int16_t v) { Print(v); });
 }
 
 StrokeRecord Striker::StrikeTraced(int key) {
   StrokeRecord record;
   record.key = key;
-  record.plain = Settings.deCodeMode == kPlainText;
+  record.plain = Settings.modes.deCodeMode == kPlainText;
   record.steps = CipherMachine.BitBtn12Click(
-      key, Settings.deCodeMode, [this, &record](std::int16_t v) { record.printed = Print(v); }, &record.trace);
+      key, Settings.modes.deCodeMode, [this, &record](std::int16_t v) { record.printed = Print(v); }, &record.trace);
   return record;
 }
 
@@ -49,8 +31,8 @@ const std::string& Striker::LetterTape() const {
 }
 
 PrintOutcome Striker::Print(std::int16_t v) {
-  if (LetterPrinter) LetterPrinter->PrintResult(v, Settings.deCodeMode, kLetters, Settings.groups5Mode);
-  return TapePrinter.PrintResult(v, Settings.deCodeMode, Settings.printingMode, Settings.groups5Mode);
+  if (LetterPrinter) LetterPrinter->PrintResult(v, Settings.modes.deCodeMode, kLetters, Settings.modes.groups5Mode);
+  return TapePrinter.PrintResult(v, Settings.modes.deCodeMode, Settings.modes.printingMode, Settings.modes.groups5Mode);
 }
 
 }  // namespace t406

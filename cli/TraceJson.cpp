@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "CodePageIconv.h"
+#include "TextCodec.h"
 #include "KeyCaps.h"
 
 namespace t406 {

@@ -2,13 +2,14 @@
 #include <exception>
 #include <string>
 
-#include "CodePageIconv.h"
 #include "CommandLine.h"
 #include "ErrorLine.h"
 #include "KeyCaps.h"
+#include "KeyFaultWords.h"
 #include "KeyReader.h"
 #include "RunReport.h"
 #include "Striker.h"
+#include "TextCodec.h"
 #include "TraceJson.h"
 #include "UsageError.h"
 
@@ -49,18 +50,26 @@ void StrikeAll(Striker& striker, const KeyList& list, bool trace) {
   }
 }
 
+KeyList ReadRunKeys(const RunSettings& settings) {
+  const KeyReadRules rules{settings.modes.deCodeMode, settings.modes.mode30_10, false, settings.skipDead};
+  KeyList list = ReadKeys(settings.keyText ? *settings.keyText : ReadStandardInput(), rules);
+  if (list.fault) throw UsageError(KeyFaultMessage(*list.fault, settings.modes));
+  return list;
+}
+
 int Run(const RunSettings& settings) {
-  const KeyList list = ReadKeys(settings.keyText ? *settings.keyText : ReadStandardInput(), settings);
+  const KeyList list = ReadRunKeys(settings);
+  const std::size_t skipped = list.skippedDead.count;
   Striker striker(settings);
   StrikeAll(striker, list, settings.trace);
   if (settings.json) {
-    WriteLine(JsonLine(RunJson(settings, striker, RunCounts{list.keys.size(), list.skipped})));
+    WriteLine(JsonLine(RunJson(settings, striker, RunCounts{list.keys.size(), skipped})));
   } else {
     WriteLine(Cp1250ToUtf8(striker.Printer().Tape()));
     if (settings.digits) WriteLine(Cp1250ToUtf8(DigitReading(striker.LetterTape())));
   }
-  if (list.skipped > 0) {
-    std::fprintf(stderr, "t406-cli: skipped %zu dead key%s\n", list.skipped, list.skipped == 1 ? "" : "s");
+  if (skipped > 0) {
+    std::fprintf(stderr, "t406-cli: skipped %zu dead key%s\n", skipped, skipped == 1 ? "" : "s");
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "t406-cli: cannot write standard output\n");

@@ -5,7 +5,7 @@
 namespace t406 {
 
 int KeyEnableRowFor(int deCodeMode, int mode30_10) {
-  if (mode30_10 == k10Numerals && deCodeMode != kPlainText) return 3;
+  if (mode30_10 == k10Numerals && deCodeMode != kPlainText) return kNumeralsEnableRow;
   if (deCodeMode == kDecipher) return 2;
   if (deCodeMode == kEncipher) return 1;
   return 0;

@@ -17,6 +17,8 @@ inline constexpr std::array<std::array<std::uint8_t, 31>, 4> KeyEnableTable = {{
 }};
 
 inline constexpr int kEnableRows = 4;
+/// The row of either coding mode with "10 numerals".
+inline constexpr int kNumeralsEnableRow = 3;
 
 /// The enable row in force for the Ciphering Mode and Character Mode item indices;
 /// Special Mode has no part in it.

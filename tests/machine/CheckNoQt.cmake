@@ -1,4 +1,4 @@
-# Fails when a file of the machine includes a Qt header or the machine links Qt.
+# Fails when a file of a plain C++ library includes a Qt header or the library links Qt.
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 foreach(source IN LISTS sources)
   file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
@@ -7,6 +7,6 @@ foreach(source IN LISTS sources)
   endif()
 endforeach()
 if(LINKS MATCHES "Qt")
-  message(FATAL_ERROR "the machine library links Qt: ${LINKS}")
+  message(FATAL_ERROR "${SOURCE_DIR} links Qt: ${LINKS}")
 endif()
-message(STATUS "machine/: no Qt header in ${sources}")
+message(STATUS "${SOURCE_DIR}: no Qt header in ${sources}")

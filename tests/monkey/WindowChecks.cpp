@@ -5,7 +5,7 @@
 
 #include "BlockPinShape.h"
 #include "CipherReelView.h"
-#include "CodePageIconv.h"
+#include "TextCodec.h"
 #include "KeyboardPanel.h"
 #include "MachineFacts.h"
 #include "ReelComboBox.h"

@@ -1,11 +1,23 @@
 #include "KeyCaps.h"
 
+#include <algorithm>
+
 #include "PrintTables.h"
 #include "ReelLetters.h"
 
 namespace t406 {
 
 namespace {
+
+// A cap prints in letter print the large legend it carries.
+constexpr bool LegendsArePrintedLetters() {
+  for (const TKeyCap& cap : KeyCaps()) {
+    const char legend = cap.tag == kSpaceBar ? ' ' : cap.lowerRight[0];
+    if ((cap.tag != kSpaceBar && cap.lowerRight.size() != 1) || LetterPrintTable[cap.tag] != legend) return false;
+  }
+  return true;
+}
+static_assert(LegendsArePrintedLetters(), "each cap's large legend is the letter it prints");
 
 constexpr char32_t kCyrillicBlock = 0x400;
 constexpr std::size_t kCyrillicBlockSize = 0x60;
@@ -35,13 +47,25 @@ const KeyNames& Names() {
   return names;
 }
 
+template <class Match>
+const TKeyCap* FindCap(Match&& match) {
+  const auto it = std::find_if(KeyCaps().begin(), KeyCaps().end(), match);
+  return it == KeyCaps().end() ? nullptr : &*it;
+}
+
 }  // namespace
+
+const TKeyCap* FindCapByName(std::string_view name) {
+  return FindCap([name](const TKeyCap& cap) { return cap.name == name; });
+}
+
+const TKeyCap* FindCapByVirtualKey(std::uint16_t vk) {
+  return FindCap([vk](const TKeyCap& cap) { return cap.vk == vk; });
+}
 
 char CapLetter(int key) { return LetterPrintTable[key]; }
 
-std::string CapName(int key) {
-  return key == kSpaceBar ? std::string("sbtn_space") : std::string("sbtn_") + CapLetter(key);
-}
+std::string CapName(int key) { return std::string(CapOfKey(key).name); }
 
 int KeyNamedBy(char32_t ch, bool numeralDigits) {
   if (numeralDigits && ch >= U'0' && ch <= U'9') return NumeralCaps[ch - U'0'];

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "CodePageIconv.h"
+#include "TextCodec.h"
 #include "PrintTables.h"
 #include "ReelAlphabet.h"
 
@@ -16,15 +16,15 @@ std::string_view Bytes(const auto& table, std::size_t count) {
   return {reinterpret_cast<const char*>(table.data()), count};
 }
 
-TEST(CodePageIconvTest, FigurePrintShowsItsCentralEuropeanCharacters) {
+TEST(TextCodecTest, FigurePrintShowsItsCentralEuropeanCharacters) {
   EXPECT_EQ(Cp1250ToUtf8(Bytes(FigurePrintTable, 31)), "ŘÄČ6Ě4=9\"3Ö=5ÜŽ+:,2=01/78Š.%-* ");
 }
 
-TEST(CodePageIconvTest, ReelAlphabetShowsItsCyrillicLetters) {
+TEST(TextCodecTest, ReelAlphabetShowsItsCyrillicLetters) {
   EXPECT_EQ(Cp1251ToUtf8(Bytes(Ciphers, Ciphers.size())), "АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЫЬЮЯЙ");
 }
 
-TEST(CodePageIconvTest, UndefinedBytesShowAsReplacementAndDecodingGoesOn) {
+TEST(TextCodecTest, UndefinedBytesShowAsReplacementAndDecodingGoesOn) {
   EXPECT_EQ(Cp1250ToUtf8("A\x98" "B\x81"), "A\uFFFDB\uFFFD");
   EXPECT_EQ(Cp1251ToUtf8("\x98\xC0"), "\uFFFDА");
   EXPECT_EQ(Cp1250ToUtf8(""), "");
@@ -48,7 +48,7 @@ static constexpr std::array kUtf8Cases = {
     Utf8Case{"beyond the last code point", "\xF4\x90\x80\x80", U"", 0},
 };
 
-TEST(CodePageIconvTest, Utf8DecodingStopsAtTheFirstInvalidSequence) {
+TEST(TextCodecTest, Utf8DecodingStopsAtTheFirstInvalidSequence) {
   for (const Utf8Case& c : kUtf8Cases) {
     SCOPED_TRACE(c.name);
     const Utf32Text decoded = Utf8ToUtf32(c.utf8);
@@ -57,7 +57,7 @@ TEST(CodePageIconvTest, Utf8DecodingStopsAtTheFirstInvalidSequence) {
   }
 }
 
-TEST(CodePageIconvTest, CodePointsEncodeAsUtf8AndUnencodableOnesAreReplaced) {
+TEST(TextCodecTest, CodePointsEncodeAsUtf8AndUnencodableOnesAreReplaced) {
   EXPECT_EQ(Utf32ToUtf8(U"Ab Жй\u20AC"), "Ab Жй€");
   EXPECT_EQ(Utf32ToUtf8(std::u32string{U'A', char32_t{0xD800}, U'B', char32_t{0x110000}}), "A\uFFFDB\uFFFD");
   EXPECT_EQ(Utf8ToUtf32(Utf32ToUtf8(U"РУДДЩ")).text, U"РУДДЩ");

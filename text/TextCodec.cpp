@@ -1,4 +1,4 @@
-#include "CodePageIconv.h"
+#include "TextCodec.h"
 
 #include <iconv.h>
 
@@ -77,6 +77,41 @@ Utf32Text Utf8ToUtf32(std::string_view utf8) {
   std::memcpy(result.text.data(), raw.data(), result.text.size() * sizeof(char32_t));
   if (error != 0) result.badOffset = utf8.size() - rest.size();
   return result;
+}
+
+class Utf8Decoder::Converter : public Iconv {
+ public:
+  Converter() : Iconv(kUtf32, "UTF-8") {}
+};
+
+Utf8Decoder::Utf8Decoder() : Iconv(std::make_unique<Converter>()) {}
+Utf8Decoder::~Utf8Decoder() = default;
+
+bool Utf8Decoder::Decode(std::string_view piece, std::u32string& out) {
+  std::string_view in = piece;
+  const std::uint64_t start = Seen - Carry.size();  // where `in` starts in the whole text
+  if (!Carry.empty()) {
+    Joined.assign(Carry).append(piece);
+    in = Joined;
+  }
+  const std::size_t length = in.size();
+  Raw.clear();
+  const int error = Iconv->Convert(in, Raw);
+  out.resize(Raw.size() / sizeof(char32_t));
+  std::memcpy(out.data(), Raw.data(), out.size() * sizeof(char32_t));
+  Seen += piece.size();
+  Carry.clear();
+  if (error == EINVAL) {
+    // The piece ends inside a character: its first bytes wait for the next piece.
+    Carry.assign(in);
+    BadOffset = start + (length - in.size());
+    return true;
+  }
+  if (error != 0) {
+    BadOffset = start + (length - in.size());
+    return false;
+  }
+  return true;
 }
 
 std::string Utf32ToUtf8(std::u32string_view text) {

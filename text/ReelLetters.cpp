@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "CodePageIconv.h"
+#include "TextCodec.h"
 #include "ReelAlphabet.h"
 
 namespace t406 {
