@@ -4,10 +4,13 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 #include "VirtualKey.h"
 #include "X11AutoRepeat.h"
@@ -22,6 +25,14 @@ bool IsKeptControl(const QWidget* widget) {
          widget->property(TKeyPreview::kKeepsCapKeysProperty).toBool();
 }
 
+// The modifiers that tell command keys apart; the keypad flag is not one of them.
+constexpr Qt::KeyboardModifiers kCommandModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+int CommandOf(Qt::KeyboardModifiers modifiers, int key) {
+  return QKeyCombination(modifiers & kCommandModifiers, Qt::Key(key)).toCombined();
+}
+
 }  // namespace
 
 TKeyPreview::TKeyPreview(QWidget* window, Handlers handlers)
@@ -32,6 +43,27 @@ TKeyPreview::TKeyPreview(QWidget* window, Handlers handlers)
 }
 
 TKeyPreview::~TKeyPreview() { qApp->removeEventFilter(this); }
+
+void TKeyPreview::SetCommandKey(QKeyCombination combination, Command command) {
+  const int code = CommandOf(combination.keyboardModifiers(), combination.key());
+  if (command) {
+    FCommands[code] = std::move(command);
+  } else {
+    FCommands.erase(code);
+  }
+}
+
+void TKeyPreview::AddCompanion(QWidget* window) {
+  std::erase_if(FCompanions, [](const QPointer<QWidget>& companion) { return companion.isNull(); });
+  FCompanions.emplace_back(window);
+}
+
+bool TKeyPreview::IsOurWindow(const QWidget* window) const {
+  return window == FWindow ||
+         std::any_of(FCompanions.begin(), FCompanions.end(), [window](const QPointer<QWidget>& companion) {
+           return companion && companion == window;
+         });
+}
 
 bool TKeyPreview::KeepsCapKeysFrom(const QWidget* control, const QWidget* window) {
   for (const QWidget* w = control; w && w != window; w = w->parentWidget()) {
@@ -45,6 +77,13 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       return OnKeyEvent(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::ContextMenu:
+      // X11 sends a keyboard context-menu request to the window itself at the Menu key's
+      // press, before the key: the Menu key's command must not ask a second time.
+      if (watched->isWindowType() && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        FPlatformMenuRequest = true;
+      }
+      return false;
     case QEvent::WindowDeactivate:
       if (watched == FWindow) ReleaseHeldLater();
       return false;
@@ -56,7 +95,9 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
 bool TKeyPreview::OnKeyEvent(QObject* receiver, QKeyEvent* event) {
   const std::uint16_t vk = VirtualKeyFromEvent(*event);
   if (IsBlocked()) {
-    if (vk != 0 && event->type() == QEvent::KeyRelease) FHandlers.releaseHeld();
+    const bool heldCommand = FHeldCommand.command && event->key() == FHeldCommand.key;
+    if (event->type() == QEvent::KeyRelease && (vk != 0 || heldCommand)) ReleaseHeld();
+    if (event->type() == QEvent::KeyPress) FPlatformMenuRequest = false;
     return false;
   }
   if (receiver->isWindowType()) {
@@ -66,18 +107,44 @@ bool TKeyPreview::OnKeyEvent(QObject* receiver, QKeyEvent* event) {
   }
   if (!receiver->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(receiver);
-  if (widget->window() != FWindow) return false;
+  QWidget* window = widget->window();
+  if (!IsOurWindow(window)) return false;
   if (IsPropagation(widget, event)) {
     FDelivery.receiver = widget;
     return false;
   }
   FDelivery = {event, event->type(), event->key(), event->nativeScanCode(), event->timestamp(), event->modifiers(),
                widget};
-  if (vk == 0) return false;
+  const bool platformMenuRequest = event->type() == QEvent::KeyPress && std::exchange(FPlatformMenuRequest, false);
+  if (vk == 0) return OnCommandKey(widget, event, platformMenuRequest);
   if (!event->isAutoRepeat()) Dispatch(event->type(), vk);
-  if (!KeepsCapKeysFrom(widget, FWindow)) return false;
+  if (!KeepsCapKeysFrom(widget, window)) return false;
   event->accept();
   return true;
+}
+
+// A command acts at the release of the key whose first press was seen, as a cap strikes;
+// a command key, its repeats and its release go no further.
+bool TKeyPreview::OnCommandKey(QWidget* focus, QKeyEvent* event, bool platformMenuRequest) {
+  const bool held = FHeldCommand.command && event->key() == FHeldCommand.key;
+  if (event->type() == QEvent::KeyRelease) {
+    if (!held) return false;
+    if (event->isAutoRepeat()) return true;
+    const HeldCommand command = std::exchange(FHeldCommand, {});
+    command.command(command.focus);
+    return true;
+  }
+  const auto found = FCommands.find(CommandOf(event->modifiers(), event->key()));
+  if (event->isAutoRepeat()) return held || found != FCommands.end();
+  if (found == FCommands.end()) return false;
+  if (event->key() == Qt::Key_Menu && platformMenuRequest) return true;
+  FHeldCommand = {event->key(), found->second, focus};
+  return true;
+}
+
+void TKeyPreview::ReleaseHeld() {
+  FHeldCommand = {};
+  FHandlers.releaseHeld();
 }
 
 // Qt hands a key that a widget ignores on to its parent as the same event object.
@@ -103,9 +170,9 @@ void TKeyPreview::Dispatch(QEvent::Type type, std::uint16_t vk) const {
 }
 
 // Runs from the event loop after the change (see ReleaseHeldLater).
-void TKeyPreview::OnFocusWindowChanged() const {
+void TKeyPreview::OnFocusWindowChanged() {
   const QWindow* focusWindow = QGuiApplication::focusWindow();
-  if (focusWindow == nullptr || focusWindow != FWindow->windowHandle()) FHandlers.releaseHeld();
+  if (focusWindow == nullptr || focusWindow != FWindow->windowHandle()) ReleaseHeld();
 }
 
 // The key-up of a held key goes elsewhere now, so the cap must not stick. The window also
@@ -113,7 +180,7 @@ void TKeyPreview::OnFocusWindowChanged() const {
 // is dropped with the preview if the window is gone by then.
 void TKeyPreview::ReleaseHeldLater() {
   QMetaObject::invokeMethod(
-      this, [this] { FHandlers.releaseHeld(); }, Qt::QueuedConnection);
+      this, [this] { ReleaseHeld(); }, Qt::QueuedConnection);
 }
 
 }  // namespace t406

@@ -3,8 +3,11 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QKeyCombination>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -27,6 +30,13 @@ namespace t406 {
 /// The up/down control is recognised by its class t406::TUpDown or its object name
 /// "UpDownButton"; any other control opts in by the dynamic property "keepsCapKeys" set
 /// to true.
+///
+/// Keys without a cap that the window takes as commands (SetCommandKey) act as caps do:
+/// once, at the release of the key whose press the preview saw, never for a repeat and
+/// never while a popup or a modal box is up; they go no further than the preview.
+///
+/// Companion windows (AddCompanion) share the keyboard: a key pressed while one of them
+/// has the focus strikes the caps and works the commands as in the window.
 class TKeyPreview : public QObject {
   Q_OBJECT
 
@@ -44,6 +54,19 @@ class TKeyPreview : public QObject {
   /// owns the preview.
   TKeyPreview(QWidget* window, Handlers handlers);
   ~TKeyPreview() override;
+
+  /// What a command key does; it is given the widget that had the focus at the key's press
+  /// (null if that widget is gone by the release).
+  using Command = std::function<void(QWidget* focus)>;
+
+  /// Makes a key without a cap, with exactly these modifiers held at its press (Shift,
+  /// Ctrl, Alt, Meta; the keypad flag is ignored), a command of the window. A later call
+  /// for the same combination replaces the command; an empty command removes it.
+  void SetCommandKey(QKeyCombination combination, Command command);
+
+  /// Lets the keys of another top-level window (shown beside this one) strike the caps and
+  /// work the commands as if this window had them. The companion may be deleted at any time.
+  void AddCompanion(QWidget* window);
 
   /// Whether a key that strikes a cap is kept from this control of the window (or from
   /// one of its ancestors below the window).
@@ -64,16 +87,31 @@ class TKeyPreview : public QObject {
     QPointer<QWidget> receiver;
   };
 
+  // A command key whose press was seen and whose release will run the command.
+  struct HeldCommand {
+    int key = 0;
+    Command command;
+    QPointer<QWidget> focus;
+  };
+
   bool OnKeyEvent(QObject* receiver, QKeyEvent* event);
+  bool OnCommandKey(QWidget* focus, QKeyEvent* event, bool platformMenuRequest);
+  bool IsOurWindow(const QWidget* window) const;
+  void ReleaseHeld();
   bool IsPropagation(const QWidget* receiver, const QKeyEvent* event) const;
   bool IsBlocked() const;
   void Dispatch(QEvent::Type type, std::uint16_t vk) const;
-  void OnFocusWindowChanged() const;
+  void OnFocusWindowChanged();
   void ReleaseHeldLater();
 
   QWidget* FWindow;
   Handlers FHandlers;
   Delivery FDelivery;
+  std::map<int, Command> FCommands;  // by QKeyCombination::toCombined()
+  HeldCommand FHeldCommand;
+  std::vector<QPointer<QWidget>> FCompanions;
+  // The platform (X11) asks for a context menu itself when the Menu key goes down.
+  bool FPlatformMenuRequest = false;
 };
 
 }  // namespace t406

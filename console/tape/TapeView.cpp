@@ -126,12 +126,17 @@ void TTapeView::EnsureVisible(qsizetype offset) {
   }
 }
 
-QMenu* TTapeView::CreateContextMenu() {
-  auto* menu = new QMenu(this);
-  QAction* copy = menu->addAction(tr("&Copy"), this, &TTapeView::Copy);
+void TTapeView::AddEditActions(QMenu& menu) {
+  QAction* copy = menu.addAction(tr("&Copy"), this, &TTapeView::Copy);
   copy->setEnabled(HasSelection());
-  QAction* selectAll = menu->addAction(tr("Select All"), this, &TTapeView::SelectAll);
+  QAction* selectAll = menu.addAction(tr("Select All"), this, &TTapeView::SelectAll);
   selectAll->setEnabled(!text_.isEmpty());
+}
+
+QMenu* TTapeView::CreateContextMenu() {
+  if (menuBuilder_) return menuBuilder_();
+  auto* menu = new QMenu(this);
+  AddEditActions(*menu);
   return menu;
 }
 
@@ -230,6 +235,7 @@ void TTapeView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TTapeView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = CreateContextMenu();
+  if (menu == nullptr) return;
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
   event->accept();

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QString>
+#include <functional>
 #include <string_view>
 
 #include "TapeLayout.h"
@@ -54,8 +55,13 @@ class TTapeView : public QAbstractScrollArea {
   /// Scrolls so that the line holding offset is in view.
   void EnsureVisible(qsizetype offset);
 
-  /// The context menu: Copy, then Select All. The caller owns it.
+  /// Adds Copy, then Select All, to a menu.
+  void AddEditActions(QMenu& menu);
+  /// The context menu: the builder's, when one was given, else Copy, then Select All.
+  /// The caller owns it.
   QMenu* CreateContextMenu();
+  /// Lets the window build the tape's context menu (with the tape's own entries first).
+  void SetContextMenuBuilder(std::function<QMenu*()> builder) { menuBuilder_ = std::move(builder); }
 
  signals:
   /// The selection changed (by the mouse, Select All or Clear).
@@ -87,6 +93,7 @@ class TTapeView : public QAbstractScrollArea {
   qsizetype anchor_ = 0;
   qsizetype cursor_ = 0;
   bool selecting_ = false;
+  std::function<QMenu*()> menuBuilder_;
 };
 
 }  // namespace t406

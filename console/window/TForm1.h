@@ -18,6 +18,7 @@ class QTabWidget;
 namespace t406 {
 
 class TCipherReelView;
+class TContextMenus;
 class TCounterLabel;
 class TFilledShape;
 class TKeyPreview;
@@ -81,6 +82,9 @@ class TForm1 : public QWidget {
   void ShowMessage(const QString& text);
   /// The critical box that shows an error raised in a handler.
   void ShowErrorBox(const QString& message);
+  /// The tape's and the page's context menus, to which each feature adds its group.
+  TContextMenus& ContextMenus() const { return *FContextMenus; }
+
   /// Runs a handler inside the error guard.
   template <class Handler>
   void Guarded(Handler&& handler) {
@@ -132,12 +136,14 @@ class TForm1 : public QWidget {
   void CreateLinkPage();
   void ConnectHandlers();
   void ConnectLink();
+  void ConnectCommandKeys();
   void SetTabOrder();
   /// Shows what one PrintResult appended and the counters it left.
   void Print(std::int16_t value, int deCodeMode);
   void ShowCounters();
   void FitOuterSize();
 
+  TContextMenus* FContextMenus = nullptr;
   std::optional<VersionRecord> Version;
   bool OuterSizeFitted = false;
 };

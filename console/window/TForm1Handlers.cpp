@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "ContextMenus.h"
 #include "KeyPreview.h"
 #include "KeyboardPanel.h"
 #include "SocketLink.h"
@@ -25,6 +26,8 @@ void TForm1::ConnectHandlers() {
       this, {[this](std::uint16_t key) { Guarded([&] { FormKeyDown(this, key, Qt::NoModifier); }); },
              [this](std::uint16_t key) { Guarded([&] { FormKeyUp(this, key, Qt::NoModifier); }); },
              [this] { Guarded([this] { KeyboardPanel->ReleaseHeldCaps(); }); }});
+  FContextMenus = new TContextMenus(TabSheet3, Memo1);
+  ConnectCommandKeys();
   connect(btnInit10A, &QPushButton::clicked, this, [this] { Guarded([this] { btnInit10AClick(btnInit10A); }); });
   connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(Button5); }); });
   connect(rgDeCodeMode, &TRadioGroup::itemChosen, this,
@@ -38,6 +41,17 @@ void TForm1::ConnectHandlers() {
           [this](Qt::MouseButton button) { Guarded([&] { lblCountMouseDown(lblCount, button); }); });
   connect(lblCount5, &TCounterLabel::mousePressed, this,
           [this](Qt::MouseButton button) { Guarded([&] { lblCount5MouseDown(lblCount5, button); }); });
+}
+
+// Keys without a cap that work the window, each at its release as a cap strikes.
+void TForm1::ConnectCommandKeys() {
+  // The Menu key and Shift+F10 ask the focused control for its context menu, as a right
+  // click on it would; with no control focused, the page's menu opens.
+  const TKeyPreview::Command contextMenu = [this](QWidget* focus) {
+    Guarded([&] { TContextMenus::RequestFor(focus != nullptr && focus != this ? focus : TabSheet3); });
+  };
+  KeyPreview->SetCommandKey(Qt::Key_Menu, contextMenu);
+  KeyPreview->SetCommandKey(Qt::ShiftModifier | Qt::Key_F10, contextMenu);
 }
 
 void TForm1::ConnectLink() {

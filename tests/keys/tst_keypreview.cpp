@@ -1,5 +1,6 @@
 // The key preview on a small host window: each PC key strikes its cap once, whatever
 // the delivery, and never works a focused control as well.
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QtTest>
@@ -328,6 +329,135 @@ class TestKeyPreview : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     QTest::keyClick(&other, Qt::Key_F);
     QVERIFY(host->strokes.isEmpty());
+  }
+
+  // A command key acts once, at its release, with the control that had the focus at its
+  // press; repeats do not act, and the key goes no further than the preview.
+  void commandKeyActsOnceAtItsRelease_data() {
+    QTest::addColumn<Delivery>("delivery");
+    QTest::newRow("to the window widget") << Delivery::ToWindowWidget;
+    QTest::newRow("to the focused tape, passed up") << Delivery::ToFocusWidget;
+    QTest::newRow("through the QWindow") << Delivery::ThroughQWindow;
+  }
+  void commandKeyActsOnceAtItsRelease() {
+    QFETCH(Delivery, delivery);
+    QList<QWidget*> focuses;
+    host->preview->SetCommandKey(Qt::Key_F2, [&](QWidget* focus) { focuses << focus; });
+    QObject* target = delivery == Delivery::ThroughQWindow ? static_cast<QObject*>(host->windowHandle())
+                      : delivery == Delivery::ToFocusWidget ? static_cast<QObject*>(host->tape)
+                                                              : static_cast<QObject*>(host.get());
+    Send(target, QEvent::KeyPress, Qt::Key_F2);
+    for (int i = 0; i < 3; ++i) {
+      Send(target, QEvent::KeyRelease, Qt::Key_F2, 0, true);
+      Send(target, QEvent::KeyPress, Qt::Key_F2, 0, true);
+    }
+    QVERIFY(focuses.isEmpty());
+    Send(target, QEvent::KeyRelease, Qt::Key_F2);
+    QCOMPARE(focuses.size(), 1);
+    QCOMPARE(focuses.front(), delivery == Delivery::ToWindowWidget ? static_cast<QWidget*>(host.get()) : host->tape);
+    QVERIFY(host->tape->keys.isEmpty());
+    QVERIFY(host->strokes.isEmpty());
+  }
+
+  // The modifiers at the press choose the command; the release acts whatever is held then.
+  void modifiersChooseTheCommand_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("acts");
+    QTest::addColumn<QList<int>>("keysOnToTheTape");
+    QTest::newRow("F10 alone") << Qt::KeyboardModifiers() << QStringList{} << QList<int>{Qt::Key_F10};
+    QTest::newRow("Shift+F10") << Qt::KeyboardModifiers(Qt::ShiftModifier) << QStringList{"menu"} << QList<int>{};
+    QTest::newRow("Ctrl+Shift+F10") << (Qt::ShiftModifier | Qt::ControlModifier) << QStringList{}
+                                    << QList<int>{Qt::Key_F10};
+    QTest::newRow("Shift+keypad F10") << (Qt::ShiftModifier | Qt::KeypadModifier) << QStringList{"menu"}
+                                      << QList<int>{};
+  }
+  void modifiersChooseTheCommand() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, acts);
+    QFETCH(QList<int>, keysOnToTheTape);
+    QStringList done;
+    host->preview->SetCommandKey(Qt::ShiftModifier | Qt::Key_F10, [&](QWidget*) { done << "menu"; });
+    Send(host->windowHandle(), QEvent::KeyPress, Qt::Key_F10, 0, false, modifiers);
+    Send(host->windowHandle(), QEvent::KeyRelease, Qt::Key_F10, 0, false, Qt::NoModifier);
+    QCOMPARE(done, acts);
+    QCOMPARE(host->tape->keys, keysOnToTheTape);
+  }
+
+  // Nothing acts for a key pressed or released while a popup or a modal box is up.
+  void commandKeysForAPopupActNot_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<bool>("pressedBefore");
+    for (const char* popup : {"context menu", "settings list", "modal box"}) {
+      QTest::addRow("%s, key pressed with it up", popup) << QString::fromLatin1(popup) << false;
+      QTest::addRow("%s, opened while the key is held", popup) << QString::fromLatin1(popup) << true;
+    }
+  }
+  void commandKeysForAPopupActNot() {
+    QFETCH(QString, popup);
+    QFETCH(bool, pressedBefore);
+    int acts = 0;
+    host->preview->SetCommandKey(Qt::Key_F2, [&](QWidget*) { ++acts; });
+    QWindow* window = host->windowHandle();
+    if (pressedBefore) Send(window, QEvent::KeyPress, Qt::Key_F2);
+    QMenu menu(host.get());
+    menu.addAction(QStringLiteral("Copy"));
+    QDialog box(host.get());
+    box.setModal(true);
+    if (popup == QLatin1String("context menu")) menu.popup(host->mapToGlobal(QPoint(100, 300)));
+    if (popup == QLatin1String("settings list")) host->combo->showPopup();
+    if (popup == QLatin1String("modal box")) box.show();
+    QTRY_VERIFY(QApplication::activePopupWidget() || QApplication::activeModalWidget());
+    if (!pressedBefore) Send(window, QEvent::KeyPress, Qt::Key_F2);
+    Send(window, QEvent::KeyRelease, Qt::Key_F2);
+    menu.close();
+    host->combo->hidePopup();
+    box.close();
+    QTRY_VERIFY(!QApplication::activePopupWidget() && !QApplication::activeModalWidget());
+    Send(window, QEvent::KeyRelease, Qt::Key_F2);
+    QCOMPARE(acts, 0);
+    QTest::keyClick(window, Qt::Key_F2);
+    QCOMPARE(acts, 1);
+  }
+
+  // Under X11 the platform asks for the context menu at the Menu key's press; the Menu
+  // key's command then does not ask again at the release.
+  void menuKeyAsksOnceWhenThePlatformAsked_data() {
+    QTest::addColumn<bool>("platformAsks");
+    QTest::addColumn<int>("acts");
+    QTest::newRow("offscreen, Wayland") << false << 1;
+    QTest::newRow("X11") << true << 0;
+  }
+  void menuKeyAsksOnceWhenThePlatformAsked() {
+    QFETCH(bool, platformAsks);
+    QFETCH(int, acts);
+    int done = 0;
+    host->preview->SetCommandKey(Qt::Key_Menu, [&](QWidget*) { ++done; });
+    QWindow* window = host->windowHandle();
+    if (platformAsks) {
+      QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), host->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(window, &request);
+    }
+    QTest::keyClick(window, Qt::Key_Menu);
+    QCOMPARE(done, acts);
+    QTest::keyClick(window, Qt::Key_Menu);
+    QCOMPARE(done, acts + 1);
+  }
+
+  // A companion window shares the keyboard: its keys strike the caps and work the commands.
+  void companionWindowSharesTheKeyboard() {
+    QWidget companion;
+    companion.setGeometry(900, 0, 200, 200);
+    auto* inside = new t406::testing::KeyRecorder(QStringLiteral("inside"), &companion);
+    host->preview->AddCompanion(&companion);
+    QList<QWidget*> focuses;
+    host->preview->SetCommandKey(Qt::Key_F2, [&](QWidget* focus) { focuses << focus; });
+    companion.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&companion));
+    QTest::keyClick(inside, Qt::Key_F);
+    QTest::keyClick(inside, Qt::Key_F2);
+    QCOMPARE(host->strokes, QList<int>{kF});
+    QCOMPARE(focuses, QList<QWidget*>({inside}));
+    QCOMPARE(inside->keys, QList<int>{Qt::Key_F});
   }
 
   void whichControlsKeepCapKeys_data() {

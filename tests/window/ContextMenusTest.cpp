@@ -1,0 +1,157 @@
+// The window's two context menus: their groups in the order of the plan, and the ways
+// they open (right click, the Menu key, Shift+F10).
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+#include "CipherReelView.h"
+#include "ContextMenus.h"
+#include "Form1Fixture.h"
+#include "TapeView.h"
+
+using t406::TContextMenus;
+using t406::TMenuGroup;
+using t406::TMenuPlace;
+
+namespace {
+
+// The entries of a menu, a separator as "|".
+QStringList Entries(const QMenu* menu) {
+  QStringList entries;
+  if (menu == nullptr) return entries;
+  for (const QAction* action : menu->actions()) entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+  return entries;
+}
+
+QStringList PopupEntries() { return Entries(qobject_cast<QMenu*>(QApplication::activePopupWidget())); }
+
+void ClosePopups() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+}  // namespace
+
+class ContextMenusTest : public QObject, public Form1Fixture {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetUp();
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+  }
+  void cleanup() {
+    ClosePopups();
+    TearDown();
+  }
+
+  // Each group shows where the plan puts it, in the plan's order whatever order the
+  // features added their entries in; a group without entries leaves no trace.
+  void groupsFollowThePlan_data() {
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QStringList>("tape");
+    QTest::addColumn<QStringList>("page");
+    const QStringList edit{"&Copy", "Select All"};
+    QTest::newRow("nothing added") << "" << edit << QStringList{};
+    QTest::newRow("views") << "V" << (edit + QStringList{"|", "V"}) << QStringList{"V"};
+    QTest::newRow("messages") << "M" << (edit + QStringList{"|", "M"}) << QStringList{};
+    QTest::newRow("keys, then messages") << "KM" << (edit + QStringList{"|", "M", "|", "K"}) << QStringList{"K"};
+    QTest::newRow("all, last first") << "VKM" << (edit + QStringList{"|", "M", "|", "K", "|", "V"})
+                                     << QStringList{"K", "|", "V"};
+  }
+  void groupsFollowThePlan() {
+    QFETCH(QString, added);
+    QFETCH(QStringList, tape);
+    QFETCH(QStringList, page);
+    const std::map<QChar, TMenuGroup> groups{
+        {u'M', TMenuGroup::Messages}, {u'K', TMenuGroup::Keys}, {u'V', TMenuGroup::Views}};
+    for (const QChar name : added) {
+      Form->ContextMenus().AddToGroup(groups.at(name), [name](QMenu& menu, TMenuPlace) { menu.addAction(name); });
+    }
+    std::unique_ptr<QMenu> tapeMenu(Form->ContextMenus().Build(TMenuPlace::Tape, Form.get()));
+    std::unique_ptr<QMenu> pageMenu(Form->ContextMenus().Build(TMenuPlace::Page, Form.get()));
+    QCOMPARE(Entries(tapeMenu.get()), tape);
+    QCOMPARE(Entries(pageMenu.get()), page);
+    // The tape opens the same menu as the window builds for it.
+    std::unique_ptr<QMenu> opened(Form->findChild<t406::TTapeView*>("Memo1")->CreateContextMenu());
+    QCOMPARE(Entries(opened.get()), tape);
+  }
+
+  // The Menu key and Shift+F10 act at their release on the focused control, as a right
+  // click there: the tape opens its menu, a reel switches its face (once), any other
+  // control passes the request to the page, whose menu opens.
+  void keysOpenTheMenuOfTheFocus_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("opened");
+    const QStringList tape{"&Copy", "Select All", "|", "V"};
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    QTest::newRow("tape, Menu key") << "Memo1" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << tape;
+    QTest::newRow("tape, Shift+F10") << "Memo1" << int(Qt::Key_F10) << shift << tape;
+    QTest::newRow("button, Shift+F10") << "btnInit10A" << int(Qt::Key_F10) << shift << QStringList{"V"};
+    QTest::newRow("selector, Menu key") << "rgDeCodeMode" << int(Qt::Key_Menu) << Qt::KeyboardModifiers()
+                                        << QStringList{"V"};
+    QTest::newRow("reel, Shift+F10") << "CipherReelView3" << int(Qt::Key_F10) << shift << QStringList{};
+    QTest::newRow("tape, F10 alone") << "Memo1" << int(Qt::Key_F10) << Qt::KeyboardModifiers() << QStringList{};
+  }
+  void keysOpenTheMenuOfTheFocus() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, opened);
+    Form->ContextMenus().AddToGroup(TMenuGroup::Views, [](QMenu& menu, TMenuPlace) { menu.addAction("V"); });
+    auto* reel = Form->findChild<t406::TCipherReelView*>("CipherReelView3");
+    QWidget* control = Form->findChild<QWidget*>(focus);
+    // A selector's focus is on its chosen item.
+    if (auto* group = qobject_cast<t406::TRadioGroup*>(control)) control = group->Item(group->ItemIndex());
+    QVERIFY(control);
+    control->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    QTest::keyPress(Form->windowHandle(), Qt::Key(key), modifiers);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(!reel->GetShowSettings());
+    QTest::keyRelease(Form->windowHandle(), Qt::Key(key), Qt::NoModifier);
+    QCOMPARE(PopupEntries(), opened);
+    QCOMPARE(reel->GetShowSettings(), focus == QLatin1String("CipherReelView3"));
+    QVERIFY(Form->findChild<t406::TTapeView*>("Memo1")->Text().isEmpty());
+  }
+
+  // A right click that no control takes opens the page's menu; on the tape, the tape's.
+  void rightClickOpensTheMenuOfThePlace_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("page's empty area") << "TabSheet3" << QStringList{"K"};
+    QTest::newRow("reel number") << "Label1" << QStringList{"K"};
+    QTest::newRow("tape") << "Memo1" << QStringList{"&Copy", "Select All", "|", "K"};
+  }
+  void rightClickOpensTheMenuOfThePlace() {
+    QFETCH(QString, target);
+    QFETCH(QStringList, opened);
+    Form->ContextMenus().AddToGroup(TMenuGroup::Keys, [](QMenu& menu, TMenuPlace) { menu.addAction("K"); });
+    auto* widget = Form->findChild<QWidget*>(target);
+    QVERIFY(widget);
+    // Below the tape, left of the keyboard, the page shows only itself.
+    const QPoint at = target == QLatin1String("TabSheet3") ? QPoint(4, 630) : widget->rect().center();
+    if (target == QLatin1String("TabSheet3")) QCOMPARE(widget->childAt(at), nullptr);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(target == QLatin1String("Memo1") ? static_cast<t406::TTapeView*>(widget)->viewport() : widget,
+                            &request);
+    QCOMPARE(PopupEntries(), opened);
+  }
+
+  // With no group for the page yet, a right click there opens nothing.
+  void pageWithoutEntriesOpensNothing() {
+    auto* page = Form->findChild<QWidget*>("TabSheet3");
+    const QPoint at(4, 630);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, page->mapToGlobal(at));
+    QApplication::sendEvent(page, &request);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  }
+};
+
+QTEST_MAIN(ContextMenusTest)
+#include "ContextMenusTest.moc"
