@@ -47,6 +47,17 @@ void Send(QObject* target, QEvent::Type type, int key, quint32 xKeyCode = 0, boo
 
 Q_DECLARE_METATYPE(Delivery)
 
+namespace {
+
+void AddDeliveryRows() {
+    QTest::addColumn<Delivery>("delivery");
+    QTest::newRow("to the window widget") << Delivery::ToWindowWidget;
+    QTest::newRow("to the focused tape, passed up") << Delivery::ToFocusWidget;
+    QTest::newRow("through the QWindow") << Delivery::ThroughQWindow;
+}
+
+}  // namespace
+
 class TestKeyPreview : public QObject {
   Q_OBJECT
 
@@ -64,10 +75,7 @@ class TestKeyPreview : public QObject {
   // The ciphertext of "HELLO WORLD" typed on a US keyboard: the caps Z, 8, 5 and A lie
   // under the PC keys Y . ; and ,
   void eachKeyStrikesOnce_data() {
-    QTest::addColumn<Delivery>("delivery");
-    QTest::newRow("to the window widget") << Delivery::ToWindowWidget;
-    QTest::newRow("to the focused tape, passed up") << Delivery::ToFocusWidget;
-    QTest::newRow("through the QWindow") << Delivery::ThroughQWindow;
+    AddDeliveryRows();
   }
   void eachKeyStrikesOnce() {
     QFETCH(Delivery, delivery);
@@ -334,10 +342,7 @@ class TestKeyPreview : public QObject {
   // A command key acts once, at its release, with the control that had the focus at its
   // press; repeats do not act, and the key goes no further than the preview.
   void commandKeyActsOnceAtItsRelease_data() {
-    QTest::addColumn<Delivery>("delivery");
-    QTest::newRow("to the window widget") << Delivery::ToWindowWidget;
-    QTest::newRow("to the focused tape, passed up") << Delivery::ToFocusWidget;
-    QTest::newRow("through the QWindow") << Delivery::ThroughQWindow;
+    AddDeliveryRows();
   }
   void commandKeyActsOnceAtItsRelease() {
     QFETCH(Delivery, delivery);
