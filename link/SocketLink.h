@@ -59,10 +59,10 @@ class TSocketLink : public QObject {
   void ClientSocket1Read();
   void ServerSocket1Accept();
 
-  QTcpSocket* clientSocket1_;
-  QTcpServer* serverSocket1_;
-  quint16 port_ = kDefaultPort;
-  bool clientStarting_ = false;
+  QTcpSocket* FClientSocket1;
+  QTcpServer* FServerSocket1;
+  quint16 FPort = kDefaultPort;
+  bool FClientStarting = false;
 };
 
 }  // namespace t406

@@ -42,9 +42,7 @@ int OpenSocketCount() {
 
 QStringList Texts(const QSignalSpy& spy) {
   QStringList texts;
-  for (const QList<QVariant>& call : spy) {
-    texts << call.at(0).toString();
-  }
+  for (const QList<QVariant>& call : spy) texts << call.at(0).toString();
   return texts;
 }
 
@@ -52,21 +50,21 @@ QStringList Texts(const QSignalSpy& spy) {
 class NoFreeDescriptor {
  public:
   NoFreeDescriptor() {
-    ::getrlimit(RLIMIT_NOFILE, &saved_);
+    ::getrlimit(RLIMIT_NOFILE, &FSaved);
     const int lowestFree = ::open("/dev/null", O_RDONLY);
     ::close(lowestFree);
-    rlimit lowered = saved_;
+    rlimit lowered = FSaved;
     lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
-    active_ = lowestFree >= 0 && ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    FActive = lowestFree >= 0 && ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
   }
-  ~NoFreeDescriptor() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+  ~NoFreeDescriptor() { ::setrlimit(RLIMIT_NOFILE, &FSaved); }
   NoFreeDescriptor(const NoFreeDescriptor&) = delete;
   NoFreeDescriptor& operator=(const NoFreeDescriptor&) = delete;
-  bool Active() const { return active_; }
+  bool Active() const { return FActive; }
 
  private:
-  rlimit saved_{};
-  bool active_ = false;
+  rlimit FSaved{};
+  bool FActive = false;
 };
 
 }  // namespace
@@ -110,58 +108,56 @@ class SocketLinkTest : public QObject {
   /// Writes chunk and returns the server reads that took it; empty list on time-out.
   QByteArrayList SendAndWaitForReads(QTcpSocket& peer, const QByteArray& chunk);
 
-  std::unique_ptr<TSocketLink> link_;
-  std::unique_ptr<QSignalSpy> messages_;
-  std::unique_ptr<QSignalSpy> errors_;
-  std::unique_ptr<QSignalSpy> strikes_;
-  std::unique_ptr<QSignalSpy> reads_;
-  std::unique_ptr<QTcpServer> peerServer_;
-  quint16 linkServerPort_ = 0;
+  std::unique_ptr<TSocketLink> FLink;
+  std::unique_ptr<QSignalSpy> FMessages;
+  std::unique_ptr<QSignalSpy> FErrors;
+  std::unique_ptr<QSignalSpy> FStrikes;
+  std::unique_ptr<QSignalSpy> FReads;
+  std::unique_ptr<QTcpServer> FPeerServer;
+  quint16 FLinkServerPort = 0;
 };
 
 void SocketLinkTest::init() {
-  link_ = std::make_unique<TSocketLink>();
-  messages_ = std::make_unique<QSignalSpy>(link_.get(), &TSocketLink::messageRequested);
-  errors_ = std::make_unique<QSignalSpy>(link_.get(), &TSocketLink::errorRaised);
-  strikes_ = std::make_unique<QSignalSpy>(link_.get(), &TSocketLink::sbtn2ClickRequested);
-  reads_ = std::make_unique<QSignalSpy>(link_.get(), &TSocketLink::serverDataRead);
+  FLink = std::make_unique<TSocketLink>();
+  FMessages = std::make_unique<QSignalSpy>(FLink.get(), &TSocketLink::messageRequested);
+  FErrors = std::make_unique<QSignalSpy>(FLink.get(), &TSocketLink::errorRaised);
+  FStrikes = std::make_unique<QSignalSpy>(FLink.get(), &TSocketLink::sbtn2ClickRequested);
+  FReads = std::make_unique<QSignalSpy>(FLink.get(), &TSocketLink::serverDataRead);
 }
 
 void SocketLinkTest::cleanup() {
-  reads_.reset();
-  strikes_.reset();
-  errors_.reset();
-  messages_.reset();
-  link_.reset();
-  peerServer_.reset();
-  linkServerPort_ = 0;
+  FReads.reset();
+  FStrikes.reset();
+  FErrors.reset();
+  FMessages.reset();
+  FLink.reset();
+  FPeerServer.reset();
+  FLinkServerPort = 0;
 }
 
 void SocketLinkTest::StartPeerServer() {
-  peerServer_ = std::make_unique<QTcpServer>();
-  QVERIFY(peerServer_->listen(QHostAddress::LocalHost, 0));
-  link_->SetPort(peerServer_->serverPort());
+  FPeerServer = std::make_unique<QTcpServer>();
+  QVERIFY(FPeerServer->listen(QHostAddress::LocalHost, 0));
+  FLink->SetPort(FPeerServer->serverPort());
 }
 
 QTcpSocket* SocketLinkTest::ConnectClient() {
-  QSignalSpy accepted(peerServer_.get(), &QTcpServer::newConnection);
-  QSignalSpy connected(&link_->ClientSocket1(), &QAbstractSocket::connected);
-  link_->Button1Click(QStringLiteral("127.0.0.1"));
+  QSignalSpy accepted(FPeerServer.get(), &QTcpServer::newConnection);
+  QSignalSpy connected(&FLink->ClientSocket1(), &QAbstractSocket::connected);
+  FLink->Button1Click(QStringLiteral("127.0.0.1"));
   if ((connected.isEmpty() && !connected.wait(kWaitMs)) ||
       (accepted.isEmpty() && !accepted.wait(kWaitMs))) {
     return nullptr;
   }
-  return peerServer_->nextPendingConnection();
+  return FPeerServer->nextPendingConnection();
 }
 
 std::unique_ptr<QTcpSocket> SocketLinkTest::ConnectToLinkServer() {
-  if (linkServerPort_ == 0) {
-    linkServerPort_ = link_->ListenOnLoopbackForTest();
-  }
-  QSignalSpy accepted(&link_->ServerSocket1(), &QTcpServer::newConnection);
+  if (FLinkServerPort == 0) FLinkServerPort = FLink->ListenOnLoopbackForTest();
+  QSignalSpy accepted(&FLink->ServerSocket1(), &QTcpServer::newConnection);
   auto peer = std::make_unique<QTcpSocket>();
   QSignalSpy connected(peer.get(), &QAbstractSocket::connected);
-  peer->connectToHost(QHostAddress::LocalHost, linkServerPort_);
+  peer->connectToHost(QHostAddress::LocalHost, FLinkServerPort);
   if ((connected.isEmpty() && !connected.wait(kWaitMs)) ||
       (accepted.isEmpty() && !accepted.wait(kWaitMs))) {
     return nullptr;
@@ -170,16 +166,16 @@ std::unique_ptr<QTcpSocket> SocketLinkTest::ConnectToLinkServer() {
 }
 
 QByteArrayList SocketLinkTest::SendAndWaitForReads(QTcpSocket& peer, const QByteArray& chunk) {
-  const qsizetype first = reads_->size();
+  const qsizetype first = FReads->size();
   peer.write(chunk);
   qsizetype received = 0;
   QByteArrayList reads;
   while (received < chunk.size()) {
-    if (reads_->size() == first + reads.size() && !reads_->wait(kWaitMs)) {
+    if (FReads->size() == first + reads.size() && !FReads->wait(kWaitMs)) {
       return {};
     }
-    for (qsizetype i = first + reads.size(); i < reads_->size(); ++i) {
-      reads << reads_->at(i).at(0).toByteArray();
+    for (qsizetype i = first + reads.size(); i < FReads->size(); ++i) {
+      reads << FReads->at(i).at(0).toByteArray();
       received += reads.last().size();
     }
   }
@@ -187,13 +183,13 @@ QByteArrayList SocketLinkTest::SendAndWaitForReads(QTcpSocket& peer, const QByte
 }
 
 void SocketLinkTest::startsWithBothSocketsInactive() {
-  QCOMPARE(link_->GetPort(), quint16{80});
-  QCOMPARE(link_->ClientSocket1().state(), QAbstractSocket::UnconnectedState);
-  QCOMPARE(link_->ClientSocket1().socketDescriptor(), qintptr{-1});
-  QVERIFY(!link_->ServerSocket1().isListening());
-  QCOMPARE(link_->ServerSocket1().socketDescriptor(), qintptr{-1});
-  QCOMPARE(link_->ClientSocket1().objectName(), QStringLiteral("ClientSocket1"));
-  QCOMPARE(link_->ServerSocket1().objectName(), QStringLiteral("ServerSocket1"));
+  QCOMPARE(FLink->GetPort(), quint16{80});
+  QCOMPARE(FLink->ClientSocket1().state(), QAbstractSocket::UnconnectedState);
+  QCOMPARE(FLink->ClientSocket1().socketDescriptor(), qintptr{-1});
+  QVERIFY(!FLink->ServerSocket1().isListening());
+  QCOMPARE(FLink->ServerSocket1().socketDescriptor(), qintptr{-1});
+  QCOMPARE(FLink->ClientSocket1().objectName(), QStringLiteral("ClientSocket1"));
+  QCOMPARE(FLink->ServerSocket1().objectName(), QStringLiteral("ServerSocket1"));
 }
 
 void SocketLinkTest::opensNoSocketWhenConstructed() {
@@ -207,38 +203,38 @@ void SocketLinkTest::opensNoSocketWhenConstructed() {
 }
 
 void SocketLinkTest::button2DoesNothing() {
-  QSignalSpy states(&link_->ClientSocket1(), &QAbstractSocket::stateChanged);
-  link_->Button2Click();
+  QSignalSpy states(&FLink->ClientSocket1(), &QAbstractSocket::stateChanged);
+  FLink->Button2Click();
   QCoreApplication::processEvents();
-  QVERIFY(messages_->isEmpty());
-  QVERIFY(errors_->isEmpty());
-  QVERIFY(strikes_->isEmpty());
+  QVERIFY(FMessages->isEmpty());
+  QVERIFY(FErrors->isEmpty());
+  QVERIFY(FStrikes->isEmpty());
   QVERIFY(states.isEmpty());
-  QVERIFY(!link_->ServerSocket1().isListening());
+  QVERIFY(!FLink->ServerSocket1().isListening());
 }
 
 void SocketLinkTest::reportsFBeforeAnyAttempt() {
-  link_->Button4Click();
-  QCOMPARE(Texts(*messages_), QStringList{QStringLiteral("F")});
+  FLink->Button4Click();
+  QCOMPARE(Texts(*FMessages), QStringList{QStringLiteral("F")});
 }
 
 void SocketLinkTest::reportsFWhileConnectingAndTOnceConnected() {
   StartPeerServer();
-  QSignalSpy accepted(peerServer_.get(), &QTcpServer::newConnection);
-  QSignalSpy connected(&link_->ClientSocket1(), &QAbstractSocket::connected);
-  link_->Button1Click(QStringLiteral("127.0.0.1"));
-  QCOMPARE(link_->ClientSocket1().state(), QAbstractSocket::ConnectingState);
-  link_->Button4Click();
+  QSignalSpy accepted(FPeerServer.get(), &QTcpServer::newConnection);
+  QSignalSpy connected(&FLink->ClientSocket1(), &QAbstractSocket::connected);
+  FLink->Button1Click(QStringLiteral("127.0.0.1"));
+  QCOMPARE(FLink->ClientSocket1().state(), QAbstractSocket::ConnectingState);
+  FLink->Button4Click();
   QVERIFY(connected.wait(kWaitMs));
-  link_->Button4Click();
-  QCOMPARE(Texts(*messages_), (QStringList{QStringLiteral("F"), QStringLiteral("T")}));
-  QVERIFY(errors_->isEmpty());
-  QCOMPARE(link_->ClientSocket1().peerAddress(), QHostAddress(QHostAddress::LocalHost));
-  QCOMPARE(link_->ClientSocket1().peerPort(), peerServer_->serverPort());
+  FLink->Button4Click();
+  QCOMPARE(Texts(*FMessages), (QStringList{QStringLiteral("F"), QStringLiteral("T")}));
+  QVERIFY(FErrors->isEmpty());
+  QCOMPARE(FLink->ClientSocket1().peerAddress(), QHostAddress(QHostAddress::LocalHost));
+  QCOMPARE(FLink->ClientSocket1().peerPort(), FPeerServer->serverPort());
 
   // The client never sends.
   QVERIFY(!accepted.isEmpty() || accepted.wait(kWaitMs));
-  QTcpSocket* peer = peerServer_->nextPendingConnection();
+  QTcpSocket* peer = FPeerServer->nextPendingConnection();
   QVERIFY(peer != nullptr);
   QSignalSpy peerRead(peer, &QIODevice::readyRead);
   QVERIFY(!peerRead.wait(kQuietMs));
@@ -256,8 +252,8 @@ void SocketLinkTest::reportsFOnceTheConnectionIsLost() {
   StartPeerServer();
   QTcpSocket* accepted = ConnectClient();
   QVERIFY(accepted != nullptr);
-  link_->Button4Click();
-  QSignalSpy disconnected(&link_->ClientSocket1(), &QAbstractSocket::disconnected);
+  FLink->Button4Click();
+  QSignalSpy disconnected(&FLink->ClientSocket1(), &QAbstractSocket::disconnected);
   if (reset) {
     const linger abortive{1, 0};
     QCOMPARE(::setsockopt(static_cast<int>(accepted->socketDescriptor()), SOL_SOCKET, SO_LINGER,
@@ -268,9 +264,9 @@ void SocketLinkTest::reportsFOnceTheConnectionIsLost() {
     accepted->close();
   }
   QVERIFY(disconnected.wait(kWaitMs));
-  link_->Button4Click();
-  QCOMPARE(Texts(*messages_), (QStringList{QStringLiteral("T"), QStringLiteral("F")}));
-  QVERIFY(errors_->isEmpty());
+  FLink->Button4Click();
+  QCOMPARE(Texts(*FMessages), (QStringList{QStringLiteral("T"), QStringLiteral("F")}));
+  QVERIFY(FErrors->isEmpty());
 }
 
 void SocketLinkTest::refusedConnectionReachesTheErrorBox() {
@@ -280,20 +276,20 @@ void SocketLinkTest::refusedConnectionReachesTheErrorBox() {
     QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
     closedPort = probe.serverPort();
   }
-  link_->SetPort(closedPort);
-  link_->Button1Click(QStringLiteral("127.0.0.1"));
-  QVERIFY(messages_->isEmpty());
-  QVERIFY(errors_->wait(kWaitMs));
-  QCOMPARE(errors_->size(), 1);
-  QCOMPARE(link_->ClientSocket1().error(), QAbstractSocket::ConnectionRefusedError);
-  QCOMPARE(Texts(*errors_).first(), link_->ClientSocket1().errorString());
-  link_->Button4Click();
-  QCOMPARE(Texts(*messages_), QStringList{QStringLiteral("F")});
+  FLink->SetPort(closedPort);
+  FLink->Button1Click(QStringLiteral("127.0.0.1"));
+  QVERIFY(FMessages->isEmpty());
+  QVERIFY(FErrors->wait(kWaitMs));
+  QCOMPARE(FErrors->size(), 1);
+  QCOMPARE(FLink->ClientSocket1().error(), QAbstractSocket::ConnectionRefusedError);
+  QCOMPARE(Texts(*FErrors).first(), FLink->ClientSocket1().errorString());
+  FLink->Button4Click();
+  QCOMPARE(Texts(*FMessages), QStringList{QStringLiteral("F")});
 
   // A later click tries again.
   StartPeerServer();
   QVERIFY(ConnectClient() != nullptr);
-  QCOMPARE(errors_->size(), 1);
+  QCOMPARE(FErrors->size(), 1);
 }
 
 void SocketLinkTest::refusesInvalidAddressesWithoutLookUp_data() {
@@ -313,14 +309,14 @@ void SocketLinkTest::refusesInvalidAddressesWithoutLookUp_data() {
 
 void SocketLinkTest::refusesInvalidAddressesWithoutLookUp() {
   QFETCH(QString, address);
-  QSignalSpy states(&link_->ClientSocket1(), &QAbstractSocket::stateChanged);
-  link_->Button1Click(address);
-  QCOMPARE(Texts(*messages_), QStringList{QStringLiteral("error")});
-  QVERIFY(!errors_->wait(kQuietMs));
+  QSignalSpy states(&FLink->ClientSocket1(), &QAbstractSocket::stateChanged);
+  FLink->Button1Click(address);
+  QCOMPARE(Texts(*FMessages), QStringList{QStringLiteral("error")});
+  QVERIFY(!FErrors->wait(kQuietMs));
   // No state change at all: the client never went into its host look-up.
   QVERIFY(states.isEmpty());
-  QCOMPARE(link_->ClientSocket1().state(), QAbstractSocket::UnconnectedState);
-  QCOMPARE(link_->ClientSocket1().socketDescriptor(), qintptr{-1});
+  QCOMPARE(FLink->ClientSocket1().state(), QAbstractSocket::UnconnectedState);
+  QCOMPARE(FLink->ClientSocket1().socketDescriptor(), qintptr{-1});
 }
 
 void SocketLinkTest::clickWhileBusyKeepsTheConnection_data() {
@@ -337,17 +333,15 @@ void SocketLinkTest::clickWhileBusyKeepsTheConnection() {
   QFETCH(bool, waitUntilConnected);
   QFETCH(QString, address);
   StartPeerServer();
-  QSignalSpy accepted(peerServer_.get(), &QTcpServer::newConnection);
-  QSignalSpy connected(&link_->ClientSocket1(), &QAbstractSocket::connected);
-  link_->Button1Click(QStringLiteral("127.0.0.1"));
-  if (waitUntilConnected) {
-    QVERIFY(connected.wait(kWaitMs));
-  }
-  const QAbstractSocket::SocketState stateBefore = link_->ClientSocket1().state();
-  QSignalSpy states(&link_->ClientSocket1(), &QAbstractSocket::stateChanged);
-  link_->Button1Click(address);
-  QCOMPARE(Texts(*messages_), QStringList{QStringLiteral("error")});
-  QCOMPARE(link_->ClientSocket1().state(), stateBefore);
+  QSignalSpy accepted(FPeerServer.get(), &QTcpServer::newConnection);
+  QSignalSpy connected(&FLink->ClientSocket1(), &QAbstractSocket::connected);
+  FLink->Button1Click(QStringLiteral("127.0.0.1"));
+  if (waitUntilConnected) QVERIFY(connected.wait(kWaitMs));
+  const QAbstractSocket::SocketState stateBefore = FLink->ClientSocket1().state();
+  QSignalSpy states(&FLink->ClientSocket1(), &QAbstractSocket::stateChanged);
+  FLink->Button1Click(address);
+  QCOMPARE(Texts(*FMessages), QStringList{QStringLiteral("error")});
+  QCOMPARE(FLink->ClientSocket1().state(), stateBefore);
   QVERIFY(states.isEmpty());
 
   QVERIFY(!connected.isEmpty() || connected.wait(kWaitMs));
@@ -355,52 +349,50 @@ void SocketLinkTest::clickWhileBusyKeepsTheConnection() {
   QVERIFY(!accepted.wait(kQuietMs));
   QCOMPARE(accepted.size(), 1);
   QCOMPARE(connected.size(), 1);
-  QCOMPARE(link_->ClientSocket1().peerAddress(), QHostAddress(QHostAddress::LocalHost));
-  QVERIFY(errors_->isEmpty());
+  QCOMPARE(FLink->ClientSocket1().peerAddress(), QHostAddress(QHostAddress::LocalHost));
+  QVERIFY(FErrors->isEmpty());
 }
 
 void SocketLinkTest::attemptThatCannotStartShowsError() {
   StartPeerServer();
-  QSignalSpy accepted(peerServer_.get(), &QTcpServer::newConnection);
+  QSignalSpy accepted(FPeerServer.get(), &QTcpServer::newConnection);
   {
     NoFreeDescriptor exhausted;
     QVERIFY(exhausted.Active());
-    link_->Button1Click(QStringLiteral("127.0.0.1"));
+    FLink->Button1Click(QStringLiteral("127.0.0.1"));
   }
-  QCOMPARE(Texts(*messages_), QStringList{QStringLiteral("error")});
-  QCOMPARE(link_->ClientSocket1().state(), QAbstractSocket::UnconnectedState);
+  QCOMPARE(Texts(*FMessages), QStringList{QStringLiteral("error")});
+  QCOMPARE(FLink->ClientSocket1().state(), QAbstractSocket::UnconnectedState);
   QVERIFY(!accepted.wait(kQuietMs));
-  QVERIFY(errors_->isEmpty());
+  QVERIFY(FErrors->isEmpty());
 
   // Once descriptors are free again the same click connects.
   QVERIFY(ConnectClient() != nullptr);
-  QCOMPARE(messages_->size(), 1);
-  QVERIFY(errors_->isEmpty());
+  QCOMPARE(FMessages->size(), 1);
+  QVERIFY(FErrors->isEmpty());
 }
 
 void SocketLinkTest::dropsWhatAPeerSendsToTheClient() {
   StartPeerServer();
   QTcpSocket* accepted = ConnectClient();
   QVERIFY(accepted != nullptr);
-  QSignalSpy clientRead(&link_->ClientSocket1(), &QIODevice::readyRead);
+  QSignalSpy clientRead(&FLink->ClientSocket1(), &QIODevice::readyRead);
   QSignalSpy written(accepted, &QIODevice::bytesWritten);
   accepted->write(QByteArray(256 * 1024, '2'));
-  while (accepted->bytesToWrite() > 0) {
-    QVERIFY(written.wait(kWaitMs));
-  }
+  while (accepted->bytesToWrite() > 0) QVERIFY(written.wait(kWaitMs));
   QVERIFY(!clientRead.isEmpty() || clientRead.wait(kWaitMs));
-  QCOMPARE(link_->ClientSocket1().bytesAvailable(), qint64{0});
-  QVERIFY(strikes_->isEmpty());
-  QCOMPARE(link_->ClientSocket1().state(), QAbstractSocket::ConnectedState);
+  QCOMPARE(FLink->ClientSocket1().bytesAvailable(), qint64{0});
+  QVERIFY(FStrikes->isEmpty());
+  QCOMPARE(FLink->ClientSocket1().state(), QAbstractSocket::ConnectedState);
 }
 
 void SocketLinkTest::listensOnLoopbackOnlyForTests() {
-  const quint16 port = link_->ListenOnLoopbackForTest();
+  const quint16 port = FLink->ListenOnLoopbackForTest();
   QVERIFY(port != 0);
-  QVERIFY(link_->ServerSocket1().isListening());
-  QCOMPARE(link_->ServerSocket1().serverAddress(), QHostAddress(QHostAddress::LocalHost));
-  QCOMPARE(link_->ServerSocket1().serverPort(), port);
-  QCOMPARE(link_->ListenOnLoopbackForTest(), port);
+  QVERIFY(FLink->ServerSocket1().isListening());
+  QCOMPARE(FLink->ServerSocket1().serverAddress(), QHostAddress(QHostAddress::LocalHost));
+  QCOMPARE(FLink->ServerSocket1().serverPort(), port);
+  QCOMPARE(FLink->ListenOnLoopbackForTest(), port);
 }
 
 void SocketLinkTest::serverStrikesOnExactTwoOnly_data() {
@@ -439,49 +431,47 @@ void SocketLinkTest::serverStrikesOnExactTwoOnly() {
   }
   // The case is judged by what the reads took: each write must have arrived on its own.
   QCOMPARE(reads, writes);
-  QCOMPARE(strikes_->size(), strikes);
-  QVERIFY(messages_->isEmpty());
-  QVERIFY(errors_->isEmpty());
+  QCOMPARE(FStrikes->size(), strikes);
+  QVERIFY(FMessages->isEmpty());
+  QVERIFY(FErrors->isEmpty());
 }
 
 void SocketLinkTest::emptyReadStrikesNothing() {
   const std::unique_ptr<QTcpSocket> peer = ConnectToLinkServer();
   QVERIFY(peer != nullptr);
-  const QList<QTcpSocket*> connections = link_->ServerSocket1().findChildren<QTcpSocket*>();
+  const QList<QTcpSocket*> connections = FLink->ServerSocket1().findChildren<QTcpSocket*>();
   QCOMPARE(connections.size(), 1);
-  link_->ServerSocket1ClientRead(connections.first());
-  link_->ServerSocket1ClientRead(nullptr);
-  QCOMPARE(reads_->size(), 1);
-  QVERIFY(reads_->first().at(0).toByteArray().isEmpty());
-  QVERIFY(strikes_->isEmpty());
-  QVERIFY(messages_->isEmpty());
+  FLink->ServerSocket1ClientRead(connections.first());
+  FLink->ServerSocket1ClientRead(nullptr);
+  QCOMPARE(FReads->size(), 1);
+  QVERIFY(FReads->first().at(0).toByteArray().isEmpty());
+  QVERIFY(FStrikes->isEmpty());
+  QVERIFY(FMessages->isEmpty());
 }
 
 void SocketLinkTest::connectionsAreHandledOnTheirOwn() {
   const std::unique_ptr<QTcpSocket> first = ConnectToLinkServer();
   const std::unique_ptr<QTcpSocket> second = ConnectToLinkServer();
   QVERIFY(first != nullptr && second != nullptr);
-  QCOMPARE(link_->ServerSocket1().findChildren<QTcpSocket*>().size(), 2);
+  QCOMPARE(FLink->ServerSocket1().findChildren<QTcpSocket*>().size(), 2);
 
   // Written back to back on two connections, each "2" is still a read of its own.
   first->write("2");
   second->write("2");
-  while (reads_->size() < 2) {
-    QVERIFY(reads_->wait(kWaitMs));
-  }
-  QCOMPARE(strikes_->size(), 2);
+  while (FReads->size() < 2) QVERIFY(FReads->wait(kWaitMs));
+  QCOMPARE(FStrikes->size(), 2);
 
   // Bytes on one connection never join a "2" on the other.
   QCOMPARE(SendAndWaitForReads(*first, "x"), QByteArrayList{"x"});
   QCOMPARE(SendAndWaitForReads(*second, "2"), QByteArrayList{"2"});
-  QCOMPARE(strikes_->size(), 3);
+  QCOMPARE(FStrikes->size(), 3);
 
   // A connection that goes away leaves the other one working.
-  QSignalSpy gone(link_->ServerSocket1().findChildren<QTcpSocket*>().first(), &QObject::destroyed);
+  QSignalSpy gone(FLink->ServerSocket1().findChildren<QTcpSocket*>().first(), &QObject::destroyed);
   first->disconnectFromHost();
   QVERIFY(gone.wait(kWaitMs));
   QCOMPARE(SendAndWaitForReads(*second, "2"), QByteArrayList{"2"});
-  QCOMPARE(strikes_->size(), 4);
+  QCOMPARE(FStrikes->size(), 4);
 }
 
 void SocketLinkTest::randomChunksStrikeOnlyOnExactTwo() {
@@ -509,7 +499,7 @@ void SocketLinkTest::randomChunksStrikeOnlyOnExactTwo() {
     QVERIFY2(!taken.isEmpty(), qPrintable(QStringLiteral("chunk %1 never arrived").arg(i)));
     exactTwoReads += static_cast<int>(taken.count(QByteArray("2")));
   }
-  QCOMPARE(strikes_->size(), exactTwoReads);
+  QCOMPARE(FStrikes->size(), exactTwoReads);
   // The loop really struck: about a third of the chunks are a lone "2".
   QVERIFY(exactTwoReads > 800);
 }
