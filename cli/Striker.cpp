@@ -3,7 +3,6 @@
 namespace t406 {
 
 Striker::Striker(const RunSettings& settings) : Settings(settings) {
-  CipherMachine.ApplyLayoutSettings();
   CipherMachine.ApplyStartSettings();
   ApplyKeySettings(CipherMachine, Settings.key);
   CipherMachine.UpdateModeIndex(Settings.modes.mode30_10, Settings.modes.specialMode);

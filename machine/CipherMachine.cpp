@@ -61,13 +61,6 @@ constexpr int kMaxPasses = kContacts + 1;
 
 }  // namespace
 
-void TCipherMachine::ApplyLayoutSettings() {
-  for (TCipherReel& reel : Reels) {
-    reel.SetReelSeries(p6K);
-    reel.SetWiringMazeModulSide(1);
-  }
-}
-
 void TCipherMachine::ApplyStartSettings() {
   for (TCipherReel& reel : Reels) reel.SetReelSeries(p6K);
   for (int n = 1; n <= kReels; ++n) Reel(n).SetIndexReelName(n - 1);
@@ -89,14 +82,14 @@ void TCipherMachine::UpdateModeIndex(int mode30_10, int specialMode) {
   }
 }
 
-template <class Forward, class Backward, class Passes>
-int TCipherMachine::Walk(int c, int deCodeMode, Forward&& forward, Backward&& backward, Passes* passes) const {
+template <class Forward, class Backward>
+int TCipherMachine::Walk(int c, int deCodeMode, Forward&& forward, Backward&& backward) const {
   const ReflectorRowEntries& row =
       (deCodeMode == kEncipher ? ReflectorTableEncipher : ReflectorTableDecipher)[ModeIndex];
   int r = -1;
   for (int pass = 0; r < 0; ++pass) {
     if (c < 0 || c >= kContacts || pass == kMaxPasses) return -1;
-    const int y = forward(EntryContactTable[c] - 1, c, passes);
+    const int y = forward(EntryContactTable[c] - 1, c);
     if (y < 0) return -1;
     if (row[y] != 0) {
       r = row[y] - 1;
@@ -105,7 +98,7 @@ int TCipherMachine::Walk(int c, int deCodeMode, Forward&& forward, Backward&& ba
     }
   }
   for (int pass = 0; pass < kMaxPasses; ++pass) {
-    const int z = backward(r, passes);
+    const int z = backward(r);
     if (z < 0) return -1;
     const int e = kEntryInverse[z];
     const int f = kLoopInverse[ModeIndex][e];
@@ -115,30 +108,21 @@ int TCipherMachine::Walk(int c, int deCodeMode, Forward&& forward, Backward&& ba
   return -1;
 }
 
-namespace {
-
-/// The trace recorder's view of one walk; the untraced walks pass a null one.
-struct TracePasses {
-  CipherTrace* trace = nullptr;
-};
-
-}  // namespace
-
 int TCipherMachine::CipherKey(int key, int deCodeMode) const {
   const int c = KeyContactTable[ModeIndex][key] - 1;
   if (c < 0) return -1;
   if (!AllPermutations()) return CipherKeyByStackMap(key, deCodeMode);
-  auto forward = [this](int x, int, TracePasses*) {
+  auto forward = [this](int x, int) {
     int s = ToStack(x);
     for (int n = kReels; n >= 1; --n) s = Reel(n).CodeRigthToLeft(s);
     return ToPlate(s);
   };
-  auto backward = [this](int y, TracePasses*) {
+  auto backward = [this](int y) {
     int s = ToStack(y);
     for (int n = 1; n <= kReels; ++n) s = Reel(n).CodeLeftToRight(s);
     return ToPlate(s);
   };
-  const int e = Walk(c, deCodeMode, forward, backward, static_cast<TracePasses*>(nullptr));
+  const int e = Walk(c, deCodeMode, forward, backward);
   return e < 0 ? -1 : ContactToKey(e);
 }
 
@@ -151,15 +135,15 @@ int TCipherMachine::CipherKeyByStackMap(int key, int deCodeMode) const {
 }
 
 int TCipherMachine::ReflectAndReturn(int c, const StackMap& map, int deCodeMode) const {
-  auto forward = [&map](int x, int, TracePasses*) { return ToPlate(map[ToStack(x)]); };
-  auto backward = [&map](int y, TracePasses*) {
+  auto forward = [&map](int x, int) { return ToPlate(map[ToStack(x)]); };
+  auto backward = [&map](int y) {
     const int target = ToStack(y);
     for (int i = 0; i < kContacts; ++i) {
       if (map[i] == target) return ToPlate(i);
     }
     return -1;
   };
-  return Walk(c, deCodeMode, forward, backward, static_cast<TracePasses*>(nullptr));
+  return Walk(c, deCodeMode, forward, backward);
 }
 
 int TCipherMachine::CipherKeyTraced(int key, int deCodeMode, CipherTrace& trace) const {
@@ -168,28 +152,27 @@ int TCipherMachine::CipherKeyTraced(int key, int deCodeMode, CipherTrace& trace)
   trace.keyboardContact = KeyContactTable[ModeIndex][key] - 1;
   if (trace.keyboardContact < 0) return trace.result = -1;
   if (!AllPermutations()) return trace.result = CipherKeyByStackMap(key, deCodeMode);
-  auto forward = [this](int x, int c, TracePasses* passes) {
+  auto forward = [this, &trace](int x, int c) {
     StackPass pass;
     pass.keyboardContact = c;
     pass.entryPlate = x;
     pass.stack[0] = ToStack(x);
     for (int n = kReels; n >= 1; --n) pass.stack[kReels + 1 - n] = Reel(n).CodeRigthToLeft(pass.stack[kReels - n]);
     pass.reflectorPlate = ToPlate(pass.stack[kReels]);
-    passes->trace->forward.push_back(pass);
+    trace.forward.push_back(pass);
     return pass.reflectorPlate;
   };
-  auto backward = [this](int y, TracePasses* passes) {
+  auto backward = [this, &trace](int y) {
     StackPass pass;
     pass.reflectorPlate = y;
     pass.stack[0] = ToStack(y);
     for (int n = 1; n <= kReels; ++n) pass.stack[n] = Reel(n).CodeLeftToRight(pass.stack[n - 1]);
     pass.entryPlate = ToPlate(pass.stack[kReels]);
     pass.keyboardContact = kEntryInverse[pass.entryPlate];
-    passes->trace->backward.push_back(pass);
+    trace.backward.push_back(pass);
     return pass.entryPlate;
   };
-  TracePasses passes{&trace};
-  const int e = Walk(trace.keyboardContact, deCodeMode, forward, backward, &passes);
+  const int e = Walk(trace.keyboardContact, deCodeMode, forward, backward);
   if (!trace.backward.empty()) trace.reflectedTo = trace.backward.front().reflectorPlate;
   return trace.result = e < 0 ? -1 : ContactToKey(e);
 }

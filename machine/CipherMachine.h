@@ -49,8 +49,6 @@ class TCipherMachine {
   /// Ten new reels (user series, position 0) and mode index 0.
   TCipherMachine() = default;
 
-  /// What the stored window layout gives every reel: series p6K, wiring maze side 1.
-  void ApplyLayoutSettings();
   /// The start settings: series p6K, reel type and wiring maze type n - 1 on reel n,
   /// pDown on the odd reels and pUp on the even ones.
   void ApplyStartSettings();
@@ -101,8 +99,8 @@ class TCipherMachine {
   StepReport StepReelStack();
 
  private:
-  template <class Forward, class Backward, class Passes>
-  int Walk(int c, int deCodeMode, Forward&& forward, Backward&& backward, Passes* passes) const;
+  template <class Forward, class Backward>
+  int Walk(int c, int deCodeMode, Forward&& forward, Backward&& backward) const;
   bool AllPermutations() const;
 
   std::array<TCipherReel, kReels> Reels{};

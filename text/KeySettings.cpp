@@ -1,6 +1,25 @@
 #include "KeySettings.h"
 
 namespace t406 {
+namespace {
+
+ReelSetting SettingOf(const TCipherReel& reel) {
+  return {reel.GetIndexReelName(), reel.GetIndexWiringMazeModulName(), reel.GetWiringMazeModulSide(),
+          reel.GetOuterRimShift(), reel.GetWiringMazeShift()};
+}
+
+}  // namespace
+
+const std::array<ReelSetting, TCipherMachine::kReels>& StartReelSettings() {
+  static const std::array<ReelSetting, TCipherMachine::kReels> reels = [] {
+    TCipherMachine machine;
+    machine.ApplyStartSettings();
+    std::array<ReelSetting, TCipherMachine::kReels> settings{};
+    for (int n = 1; n <= TCipherMachine::kReels; ++n) settings[n - 1] = SettingOf(machine.Reel(n));
+    return settings;
+  }();
+  return reels;
+}
 
 void ApplyKeySettings(TCipherMachine& machine, const TKeySettings& key) {
   for (int n = 1; n <= TCipherMachine::kReels; ++n) {
@@ -20,9 +39,7 @@ TKeySettings KeySettingsOf(const TCipherMachine& machine) {
   TKeySettings key;
   key.series = machine.Reel(1).GetReelSeries();
   for (int n = 1; n <= TCipherMachine::kReels; ++n) {
-    const TCipherReel& reel = machine.Reel(n);
-    key.reels[n - 1] = ReelSetting{reel.GetIndexReelName(), reel.GetIndexWiringMazeModulName(),
-                                   reel.GetWiringMazeModulSide(), reel.GetOuterRimShift(), reel.GetWiringMazeShift()};
+    key.reels[n - 1] = SettingOf(machine.Reel(n));
   }
   key.positions = machine.Positions();
   return key;

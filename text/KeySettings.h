@@ -17,12 +17,8 @@ struct ReelSetting {
   friend bool operator==(const ReelSetting&, const ReelSetting&) = default;
 };
 
-/// The window's start settings of reel n: reel type and wiring maze type n - 1.
-constexpr std::array<ReelSetting, TCipherMachine::kReels> StartReelSettings() {
-  std::array<ReelSetting, TCipherMachine::kReels> reels{};
-  for (int i = 0; i < TCipherMachine::kReels; ++i) reels[i] = ReelSetting{i, i, 1, 0, 0};
-  return reels;
-}
+/// The reels' settings as the machine's start settings leave them, reel 1 first.
+const std::array<ReelSetting, TCipherMachine::kReels>& StartReelSettings();
 
 /// A key: the reel series, the settings of reels 1 to 10 and their start positions.
 struct TKeySettings {

@@ -10,7 +10,6 @@ namespace {
 
 t406::TCipherMachine StartMachine() {
   t406::TCipherMachine machine;
-  machine.ApplyLayoutSettings();
   machine.ApplyStartSettings();
   machine.UpdateModeIndex(t406::k30Letters, t406::kRus);
   return machine;

@@ -19,7 +19,6 @@ inline int KeyOf(char letter) {
 /// A machine in the window's start state, in the given character and special modes.
 inline TCipherMachine StartMachine(int mode30_10 = k30Letters, int special = kRus) {
   TCipherMachine machine;
-  machine.ApplyLayoutSettings();
   machine.ApplyStartSettings();
   machine.UpdateModeIndex(mode30_10, special);
   return machine;

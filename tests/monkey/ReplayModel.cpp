@@ -5,7 +5,6 @@
 namespace t406::monkey {
 
 ReplayModel::ReplayModel() : Items{kPlainText, kLetters, kGroupsOn, k30Letters, kRus} {
-  FMachine.ApplyLayoutSettings();
   FMachine.ApplyStartSettings();
   FPrinter.SetFigureShift(false);
   FMachine.UpdateModeIndex(Item(Selector::Mode30_10), Item(Selector::SpecialMode));

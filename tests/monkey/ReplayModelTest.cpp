@@ -86,7 +86,6 @@ TEST(ReplayModelTest, SettingsAndPositionsTakeEffectAtTheNextStroke) {
   EXPECT_EQ(model.Setting(1, ReelSetting::MazeModulSide), 2);
   EXPECT_EQ(model.Machine().Reel(1).GetLocalContacts()[0], 14);
   TCipherMachine reference;
-  reference.ApplyLayoutSettings();
   reference.ApplyStartSettings();
   reference.Reel(1).SetWiringMazeModulSide(2);
   reference.Reel(5).SetIndexActCipher(7);

@@ -241,10 +241,7 @@ void ReelBoxesTest::nextKeystrokeUsesTheChoice() {
   constexpr int kReel = 4;
   TCipherMachine machine;
   TCipherMachine expected;
-  for (TCipherMachine* m : {&machine, &expected}) {
-    m->ApplyLayoutSettings();
-    m->ApplyStartSettings();
-  }
+  for (TCipherMachine* m : {&machine, &expected}) m->ApplyStartSettings();
   TCipherReelView view(machine.Reel(kReel));
   view.show();
   QTest::mouseClick(&view, Qt::RightButton);
