@@ -17,7 +17,7 @@ constexpr ContactIndex kEntryInverse = [] {
 
 constexpr bool SameLoopBackWires() {
   for (int m = 0; m < 3; ++m) {
-    for (int f = 31; f < 62; ++f) {
+    for (int f = kLoopBackHalf; f < 2 * kLoopBackHalf; ++f) {
       if (ReflectorTableEncipher[m][f] != ReflectorTableDecipher[m][f]) return false;
     }
   }
@@ -32,7 +32,7 @@ constexpr std::array<ContactIndex, 3> kLoopInverse = [] {
   for (int m = 0; m < 3; ++m) {
     inverse[m].fill(-1);
     for (int f = 0; f < kContacts; ++f) {
-      const int wire = ReflectorTableEncipher[m][31 + f];
+      const int wire = ReflectorTableEncipher[m][kLoopBackHalf + f];
       if (wire != 0 && inverse[m][wire - 1] < 0) inverse[m][wire - 1] = static_cast<std::int16_t>(f);
     }
   }
@@ -52,8 +52,8 @@ constexpr std::array<ContactIndex, 3> kContactKey = [] {
   return keys;
 }();
 
-int ToStack(int plate) { return (plate + 3) % kContacts; }
-int ToPlate(int stack) { return (stack + 27) % kContacts; }
+int ToStack(int plate) { return (plate + kPlateOffset) % kContacts; }
+int ToPlate(int stack) { return (stack + kContacts - kPlateOffset) % kContacts; }
 
 // A walk passes the stack at most once per loop-back wire and once more; a row has at
 // most 30 wires, so more passes than this mean the stack map is no permutation.
@@ -94,7 +94,7 @@ int TCipherMachine::Walk(int c, int deCodeMode, Forward&& forward, Backward&& ba
     if (row[y] != 0) {
       r = row[y] - 1;
     } else {
-      c = row[31 + y] - 1;
+      c = row[kLoopBackHalf + y] - 1;
     }
   }
   for (int pass = 0; pass < kMaxPasses; ++pass) {

@@ -18,18 +18,24 @@ inline constexpr std::array<std::array<std::int16_t, 31>, 3> KeyContactTable = {
 
 /// Entry k: the entry plate contact + 1 that keyboard contact k is wired to.
 inline constexpr std::array<std::int16_t, 31> EntryContactTable = {28, 14, 20, 24, 2, 16, 1, 10, 21, 11, 17, 13, 19, 30, 5, 6, 8, 15, 23, 25, 27, 18, 3, 29, 26, 12, 22, 7, 9, 4, 0};
-/// A reflector row: entries 0..30 the reflector half (reflector plate contact + 1 onto
-/// which contact y is reflected), entries 31..61 the loop-back half (keyboard contact
-/// + 1 that reflector plate contact y is wired back to).
-using ReflectorRowEntries = std::array<std::int16_t, 62>;
+/// Both plates are turned 3 contacts against the reel faces: plate contact x meets stack
+/// contact x + 3, and stack contact s meets plate contact s - 3 (mod 30).
+inline constexpr int kPlateOffset = 3;
+
+/// A reflector row is two halves of 31 entries, the last of each unused: entry y is the
+/// reflector half (reflector plate contact + 1 onto which contact y is reflected), entry
+/// kLoopBackHalf + y the loop-back half (keyboard contact + 1 that reflector plate
+/// contact y is wired back to).
+inline constexpr int kLoopBackHalf = 31;
+using ReflectorRowEntries = std::array<std::int16_t, 2 * kLoopBackHalf>;
 using ReflectorTable = std::array<ReflectorRowEntries, 3>;
 
-constexpr ReflectorRowEntries ReflectorRow(const std::array<std::int16_t, 31>& reflector,
-                                           const std::array<std::int16_t, 31>& loopBack) {
+constexpr ReflectorRowEntries ReflectorRow(const std::array<std::int16_t, kLoopBackHalf>& reflector,
+                                           const std::array<std::int16_t, kLoopBackHalf>& loopBack) {
   ReflectorRowEntries row{};
-  for (int i = 0; i < 31; ++i) {
+  for (int i = 0; i < kLoopBackHalf; ++i) {
     row[i] = reflector[i];
-    row[31 + i] = loopBack[i];
+    row[kLoopBackHalf + i] = loopBack[i];
   }
   return row;
 }
