@@ -128,46 +128,37 @@ void TCipherReelView::UpDownClick(TUDBtnType) {
   UpdateBlockPins();
 }
 
-void TCipherReelView::OnChangeReel() {
-  FReel.StoreIndexReelName(FCBoxReelName->currentIndex());
-  FReel.FillLocalArrays();
-  UpdateReelCiphers();
-  UpdateBlockPins();
-}
+void TCipherReelView::OnChangeReel() { TakeChoice(FCBoxReelName, &TCipherReel::StoreIndexReelName, {.pins = true}); }
 
 void TCipherReelView::OnChangeMazeModul() {
-  FReel.StoreIndexWiringMazeModulName(FCBoxMazeModulName->currentIndex());
-  FReel.FillLocalArrays();
-  UpdateReelCiphers();
+  TakeChoice(FCBoxMazeModulName, &TCipherReel::StoreIndexWiringMazeModulName, {});
 }
 
 void TCipherReelView::OnChangeMazeModulSide() {
-  FReel.StoreWiringMazeModulSide(FCBoxMazeModulSide->currentIndex() + 1);
-  FReel.FillLocalArrays();
-  UpdateReelCiphers();
+  TakeChoice(FCBoxMazeModulSide, &TCipherReel::StoreWiringMazeModulSide, {.firstValue = 1});
 }
 
 void TCipherReelView::OnChangeOuterRimShift() {
-  FReel.StoreOuterRimShift(FCBoxOuterRimShift->currentIndex());
-  RecolourShiftBoxes();
-  FReel.FillLocalArrays();
-  UpdateReelCiphers();
-  UpdateBlockPins();
+  TakeChoice(FCBoxOuterRimShift, &TCipherReel::StoreOuterRimShift, {.shiftColours = true, .pins = true});
 }
 
 void TCipherReelView::OnChangeWiringMazeShift() {
-  FReel.StoreWiringMazeShift(FCBoxWiringMazeShift->currentIndex());
-  RecolourShiftBoxes();
-  FReel.FillLocalArrays();
-  UpdateReelCiphers();
-  UpdateBlockPins();
+  TakeChoice(FCBoxWiringMazeShift, &TCipherReel::StoreWiringMazeShift, {.shiftColours = true, .pins = true});
 }
 
-void TCipherReelView::RecolourShiftBoxes() {
+void TCipherReelView::TakeChoice(TReelComboBox* box, void (TCipherReel::*store)(int), BoxChoice choice) {
+  (FReel.*store)(box->currentIndex() + choice.firstValue);
+  if (choice.shiftColours) RecolourShiftBoxes(box);
+  FReel.FillLocalArrays();
+  UpdateReelCiphers();
+  if (choice.pins) UpdateBlockPins();
+}
+
+void TCipherReelView::RecolourShiftBoxes(TReelComboBox* changed) {
   const bool equal = FReel.GetOuterRimShift() == FReel.GetWiringMazeShift();
   const QColor colour = equal ? kEqualShiftsColour : kUnequalShiftsColour;
-  FCBoxOuterRimShift->SetBoxColour(colour);
-  FCBoxWiringMazeShift->SetBoxColour(colour);
+  changed->SetBoxColour(colour);
+  (changed == FCBoxOuterRimShift ? FCBoxWiringMazeShift : FCBoxOuterRimShift)->SetBoxColour(colour);
 }
 
 void TCipherReelView::LabelOnMouseUp(Qt::MouseButton button) {

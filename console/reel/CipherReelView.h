@@ -128,8 +128,18 @@ class TCipherReelView : public QWidget, public ReelObserver {
   bool FilterMouseButton(QEvent* event);
   bool FilterContextMenu(QEvent* event);
   void ToggleView();
-  /// Both shift boxes show whether the two shifts are equal.
-  void RecolourShiftBoxes();
+  /// What a settings box's item stands for and what its choice refreshes besides the
+  /// reel's arrays and letters.
+  struct BoxChoice {
+    int firstValue = 0;         ///< the value of item 0
+    bool shiftColours = false;  ///< the choice is a shift: recolour both shift boxes
+    bool pins = false;          ///< the pin markers are shown anew
+  };
+  /// The operator chose an item of `box`: store it with `store`, then rebuild the reel
+  /// and refresh its face as `choice` says.
+  void TakeChoice(TReelComboBox* box, void (TCipherReel::*store)(int), BoxChoice choice);
+  /// Both shift boxes show whether the two shifts are equal, the one that changed first.
+  void RecolourShiftBoxes(TReelComboBox* changed);
   QPoint ClientOrigin() const;
 
   TCipherReel& FReel;

@@ -2,6 +2,7 @@
 // them and what never does, and the machine coding with what the operator chose.
 #include <QApplication>
 #include <QWheelEvent>
+#include <array>
 
 #include "CipherMachine.h"
 #include "ReelFace.h"
@@ -36,6 +37,7 @@ class ReelBoxesTest : public QObject {
   void listsDropTheirRows();
   void shiftColoursFollowTheOperator_data();
   void shiftColoursFollowTheOperator();
+  void otherChoicesLeaveTheShiftColours();
   void wheelChangesNothing_data();
   void wheelChangesNothing();
   void arrowKeysStayInTheReel_data();
@@ -78,7 +80,7 @@ void ReelBoxesTest::boxesOfferTheirItems() {
   if (lettered) {
     QStyleOptionViewItem option;
     option.rect = QRect(0, 0, 40, 10);
-    QCOMPARE(settings->itemDelegate()->sizeHint(option, settings->model()->index(0, 0)).height(), 26);
+    QCOMPARE(settings->ListDelegate()->sizeHint(option, settings->model()->index(0, 0)).height(), 26);
   }
 }
 
@@ -97,7 +99,7 @@ void ReelBoxesTest::listsDropTheirRows() {
   QTest::mouseClick(&face.view, Qt::RightButton);
   auto* settings = face.view.findChild<TReelComboBox*>(box);
   settings->showPopup();
-  QAbstractItemView* list = settings->view();
+  QAbstractItemView* list = settings->List();
   QTRY_VERIFY(list->isVisible());
   const int rowHeight = list->visualRect(list->model()->index(0, 0)).height();
   QCOMPARE(list->viewport()->height() / rowHeight, rows);
@@ -136,11 +138,33 @@ void ReelBoxesTest::shiftColoursFollowTheOperator() {
   for (const TReelComboBox* box : {face.view.CBoxOuterRimShift(), face.view.CBoxWiringMazeShift()}) {
     QCOMPARE(box->HasBoxColour(), !colour.isEmpty());
     if (!colour.isEmpty()) QCOMPARE(box->BoxColour().name(), colour);
-    if (!colour.isEmpty()) QCOMPARE(box->view()->palette().color(QPalette::Base).name(), colour);
+    if (!colour.isEmpty()) QCOMPARE(box->List()->palette().color(QPalette::Base).name(), colour);
   }
   for (const TReelComboBox* box : {face.view.CBoxReelName(), face.view.CBoxMazeModulName(), face.view.CBoxMazeModulSide()}) {
     QVERIFY(!box->HasBoxColour());
   }
+}
+
+// Only the two shift boxes' choices recolour them: a choice of reel type, maze type or
+// side leaves both shift boxes as they were, uncoloured or red.
+void ReelBoxesTest::otherChoicesLeaveTheShiftColours() {
+  ReelFace face;
+  QTest::mouseClick(&face.view, Qt::RightButton);
+  const std::array<TReelComboBox*, 2> shifts{face.view.CBoxOuterRimShift(), face.view.CBoxWiringMazeShift()};
+  auto chooseOthers = [&](int type, int maze, int side) {
+    ChooseFromList(face.view.CBoxReelName(), type);
+    ChooseFromList(face.view.CBoxMazeModulName(), maze);
+    ChooseFromList(face.view.CBoxMazeModulSide(), side);
+  };
+  chooseOthers(4, 6, 1);
+  for (const TReelComboBox* box : shifts) QVERIFY(!box->HasBoxColour());
+  // Red for rim 3 against maze 0; the rim set back by program leaves the red, which a
+  // recolouring now would turn white.
+  ChooseFromList(face.view.CBoxOuterRimShift(), 3);
+  face.reel.SetOuterRimShift(0);
+  chooseOthers(2, 3, 0);
+  QCOMPARE(face.reel.GetIndexReelName(), 2);
+  for (const TReelComboBox* box : shifts) QCOMPARE(box->BoxColour().name(), QStringLiteral("#ff0000"));
 }
 
 void ReelBoxesTest::wheelChangesNothing_data() {
