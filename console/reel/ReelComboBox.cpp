@@ -40,7 +40,7 @@ TReelComboBox::TReelComboBox(bool lettered, const QStringList& texts, int items,
 
 void TReelComboBox::SetBoxColour(const QColor& colour) {
   FHasBoxColour = true;
-  QAbstractItemView* list = view();
+  QAbstractItemView* list = List();
   QPalette boxPalette = palette();
   boxPalette.setColor(QPalette::Base, colour);
   setPalette(boxPalette);
@@ -48,12 +48,12 @@ void TReelComboBox::SetBoxColour(const QColor& colour) {
   update();
 }
 
-QAbstractItemView* TReelComboBox::view() const {
+QAbstractItemView* TReelComboBox::List() const {
   MakeList();
   return QComboBox::view();
 }
 
-QAbstractItemDelegate* TReelComboBox::itemDelegate() const {
+QAbstractItemDelegate* TReelComboBox::ListDelegate() const {
   MakeList();
   return QComboBox::itemDelegate();
 }

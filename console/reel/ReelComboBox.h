@@ -30,10 +30,11 @@ class TReelComboBox : public QComboBox {
   /// Whether SetBoxColour has been called.
   bool HasBoxColour() const { return FHasBoxColour; }
 
-  /// The open list's view, made with the box's item delegate on first use.
-  QAbstractItemView* view() const;
-  /// The delegate that draws the open list's items.
-  QAbstractItemDelegate* itemDelegate() const;
+  /// The open list's view, made with the box's item delegate on first use. QComboBox's
+  /// own view() makes a bare list, which gets the delegate only when it first opens.
+  QAbstractItemView* List() const;
+  /// The delegate that draws the open list's items, made with the list.
+  QAbstractItemDelegate* ListDelegate() const;
   void showPopup() override;
 
  protected:

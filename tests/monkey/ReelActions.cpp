@@ -54,7 +54,7 @@ bool MonkeyActions::ChooseBoxItem() {
   TReelComboBox* box = Reel(n)->SettingsBoxes()[static_cast<std::size_t>(setting)];
   const int item = FRandom.Below(box->count());
   box->showPopup();
-  QAbstractItemView* list = box->view();
+  QAbstractItemView* list = box->List();
   const QModelIndex index = list->model()->index(item, box->modelColumn(), list->rootIndex());
   list->scrollTo(index);
   FHands.Click(list->viewport(), Qt::LeftButton, list->visualRect(index).center());

@@ -78,7 +78,7 @@ inline QStringList Snapshot(const TCipherReelView& view) {
 /// click the item.
 inline void ChooseFromList(TReelComboBox* box, int item) {
   box->showPopup();
-  QAbstractItemView* list = box->view();
+  QAbstractItemView* list = box->List();
   QTRY_VERIFY(list->isVisible());
   const QModelIndex index = list->model()->index(item, 0);
   list->scrollTo(index);
