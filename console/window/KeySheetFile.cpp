@@ -1,0 +1,42 @@
+#include "KeySheetFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace t406 {
+
+namespace {
+
+QString Failure(const char* what, const QString& path, const QString& reason) {
+  return QStringLiteral("Cannot %1 the key sheet \"%2\": %3.").arg(QString::fromLatin1(what), path, reason);
+}
+
+}  // namespace
+
+KeySheetFileResult ReadKeySheetFile(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isDir()) return {{}, Failure("read", path, QStringLiteral("it is a folder"))};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {{}, Failure("read", path, file.errorString())};
+  QByteArray bytes = file.read(kLargestKeySheet + 1);
+  if (file.error() != QFileDevice::NoError) return {{}, Failure("read", path, file.errorString())};
+  if (bytes.size() > kLargestKeySheet) {
+    return {{}, Failure("read", path, QStringLiteral("it is larger than a key sheet can be (1 MB)"))};
+  }
+  return {bytes, {}};
+}
+
+KeySheetFileResult WriteKeySheetFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {{}, Failure("save", path, file.errorString())};
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return {{}, Failure("save", path, reason)};
+  }
+  if (!file.commit()) return {{}, Failure("save", path, file.errorString())};
+  return {bytes, {}};
+}
+
+}  // namespace t406
