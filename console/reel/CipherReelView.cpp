@@ -161,6 +161,8 @@ void TCipherReelView::RecolourShiftBoxes(TReelComboBox* changed) {
   (changed == FCBoxOuterRimShift ? FCBoxWiringMazeShift : FCBoxOuterRimShift)->SetBoxColour(colour);
 }
 
+void TCipherReelView::ShowShiftColours() { RecolourShiftBoxes(FCBoxOuterRimShift); }
+
 void TCipherReelView::LabelOnMouseUp(Qt::MouseButton button) {
   if (button == Qt::RightButton) ToggleView();
 }

@@ -102,6 +102,10 @@ class TCipherReelView : public QWidget, public ReelObserver {
   /// A context-menu request on a pin marker or settings box switches the view; no menu
   /// ever opens.
   void CBoxContextPopup();
+  /// Both shift boxes show whether the two shifts are equal, red while they differ and
+  /// white when they match, as after the operator's choice (a key applied through the
+  /// reel's writers leaves the boxes' colours as they were).
+  void ShowShiftColours();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include "FormLayout.h"
 #include "KeyPreview.h"
+#include "KeySheets.h"
 #include "KeyboardPanel.h"
 #include "MessageBoxes.h"
 #include "SocketLink.h"
@@ -105,6 +106,12 @@ void TForm1::UpdateModeIndex() { Machine.UpdateModeIndex(rgMode30_10->ItemIndex(
 void TForm1::ResetCounters() {
   Printer.ResetCounters();
   ShowCounters();
+}
+
+void TForm1::ApplyKey(const TKeySettings& key) { KeySheets->ApplyKey(key); }
+
+bool TForm1::ApplyKeyText(const QByteArray& utf8, const QString& source) {
+  return KeySheets->ApplyKeyText(utf8, source);
 }
 
 void TForm1::ShowMessage(const QString& text) { ShowMessageBox(this, QMessageBox::NoIcon, text); }

@@ -7,6 +7,7 @@
 
 #include "CipherMachine.h"
 #include "ErrorGuard.h"
+#include "KeySettings.h"
 #include "Printer.h"
 #include "VersionRecord.h"
 
@@ -22,6 +23,7 @@ class TContextMenus;
 class TCounterLabel;
 class TFilledShape;
 class TKeyPreview;
+class TKeySheets;
 class TKeyboardPanel;
 class TMySpeedButton;
 class TRadioGroup;
@@ -78,6 +80,13 @@ class TForm1 : public QWidget {
   /// Both counters to 0, shown as "000" and "0".
   void ResetCounters();
 
+  /// Applies a key of the 6K series to the reels (settings and positions); the modes,
+  /// counters and tape stay.
+  void ApplyKey(const TKeySettings& key);
+  /// Reads UTF-8 text (dropped or pasted) as a key and applies it; when it is not a key
+  /// the window takes, one error box names `source` and says why. True when applied.
+  bool ApplyKeyText(const QByteArray& utf8, const QString& source);
+
   /// A plain message box titled with the application title.
   void ShowMessage(const QString& text);
   /// The critical box that shows an error raised in a handler.
@@ -126,6 +135,7 @@ class TForm1 : public QWidget {
   TSocketLink* SocketLink = nullptr;
   TKeyboardPanel* KeyboardPanel = nullptr;
   TKeyPreview* KeyPreview = nullptr;
+  TKeySheets* KeySheets = nullptr;
 
   void CreateControls();
   void CreateMainPage();

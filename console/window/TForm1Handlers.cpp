@@ -1,9 +1,11 @@
 // Connects every control's events to Form1's handlers, each inside the error guard.
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "ContextMenus.h"
 #include "KeyPreview.h"
+#include "KeySheets.h"
 #include "KeyboardPanel.h"
 #include "SocketLink.h"
 #include "TCounterLabel.h"
@@ -27,6 +29,7 @@ void TForm1::ConnectHandlers() {
              [this](std::uint16_t key) { Guarded([&] { FormKeyUp(this, key, Qt::NoModifier); }); },
              [this] { Guarded([this] { KeyboardPanel->ReleaseHeldCaps(); }); }});
   FContextMenus = new TContextMenus(TabSheet3, Memo1);
+  FContextMenus->AddToGroup(TMenuGroup::Keys, [this](QMenu& menu, TMenuPlace) { KeySheets->AddMenuEntries(&menu); });
   ConnectCommandKeys();
   connect(btnInit10A, &QPushButton::clicked, this, [this] { Guarded([this] { btnInit10AClick(btnInit10A); }); });
   connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(Button5); }); });

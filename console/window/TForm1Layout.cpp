@@ -9,6 +9,7 @@
 
 #include "CipherReelView.h"
 #include "FormLayout.h"
+#include "KeySheets.h"
 #include "KeyboardPanel.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
@@ -83,6 +84,7 @@ void TForm1::CreateControls() {
 
   CreateMainPage();
   CreateLinkPage();
+  KeySheets = new TKeySheets(Machine, CipherReelViews, this);
   ConnectHandlers();
   ConnectLink();
   SetTabOrder();

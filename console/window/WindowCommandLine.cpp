@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <span>
+#include <sstream>
 #include <string_view>
 
 #include "KeySheetFile.h"

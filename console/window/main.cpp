@@ -1,14 +1,36 @@
 #include <QApplication>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Application.h"
 #include "QuitWhenShown.h"
 #include "TForm1.h"
 #include "VersionRecord.h"
+#include "WindowCommandLine.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  // The arguments are read before the application object exists, so that --help,
+  // --version and a bad argument need no display.
+  const t406::WindowStart start = t406::ReadWindowCommandLine(argc, argv);
+  if (start.exitCode) {
+    std::fputs(start.standardOutput.c_str(), stdout);
+    std::fputs(start.standardError.c_str(), stderr);
+    return *start.exitCode;
+  }
+  // Qt is given its own options only: a key string or a FILE never reaches it.
+  std::vector<std::string> qtArguments = start.qtArguments;
+  std::vector<char*> qtArgv;
+  for (std::string& argument : qtArguments) qtArgv.push_back(argument.data());
+  qtArgv.push_back(nullptr);
+  int qtArgc = static_cast<int>(qtArguments.size());
+  QApplication application(qtArgc, qtArgv.data());
   t406::SetApplicationTitle();
   const t406::QuitWhenShown quitWhenShown(application);
-  return t406::RunMainWindow([] { return std::make_unique<t406::TForm1>(t406::ProgramVersionRecord()); });
+  return t406::RunMainWindow([&start] {
+    auto form = std::make_unique<t406::TForm1>(t406::ProgramVersionRecord());
+    if (start.key) form->ApplyKey(*start.key);
+    return form;
+  });
 }

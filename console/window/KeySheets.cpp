@@ -1,0 +1,116 @@
+#include "KeySheets.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <utility>
+
+#include "CipherReelView.h"
+#include "ErrorGuard.h"
+#include "KeySheetFile.h"
+#include "KeyString.h"
+#include "WindowKey.h"
+
+namespace t406 {
+
+namespace {
+
+const QString kSheetFilter = QStringLiteral("Key sheets (*.txt *.json);;All files (*)");
+
+QString ChooseWithDialog(QWidget* parent, bool save) {
+  if (save) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Key Sheet As"),
+                                        QDir::home().filePath(QStringLiteral("key-sheet.txt")), kSheetFilter);
+  }
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Key Sheet"), QDir::homePath(), kSheetFilter);
+}
+
+KeySheetFileChooser& Chooser() {
+  static KeySheetFileChooser chooser;
+  return chooser;
+}
+
+QString ChooseFile(QWidget* parent, bool save) {
+  return Chooser() ? Chooser()(parent, save) : ChooseWithDialog(parent, save);
+}
+
+}  // namespace
+
+KeySheetFileChooser SetKeySheetFileChooser(KeySheetFileChooser chooser) {
+  return std::exchange(Chooser(), std::move(chooser));
+}
+
+TKeySheets::TKeySheets(TCipherMachine& machine, const Views& views, QWidget* window)
+    : QObject(window), Machine(machine), ReelViews(views), Window(window) {
+  setObjectName(QStringLiteral("KeySheets"));
+}
+
+void TKeySheets::AddMenuEntries(QMenu* menu) {
+  const auto add = [&](const char* text, const char* name, void (TKeySheets::*act)()) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, act] { RunGuarded(Window, [&] { (this->*act)(); }); });
+  };
+  add("Copy Key", "actionCopyKey", &TKeySheets::CopyKey);
+  add("Paste Key", "actionPasteKey", &TKeySheets::PasteKey);
+  add("Open Key Sheet…", "actionOpenKeySheet", &TKeySheets::OpenKeySheet);
+  add("Save Key Sheet As…", "actionSaveKeySheetAs", &TKeySheets::SaveKeySheetAs);
+}
+
+QString TKeySheets::CurrentKey() const { return QString::fromStdString(KeyString(KeySettingsOf(Machine))); }
+
+void TKeySheets::CopyKey() { QGuiApplication::clipboard()->setText(CurrentKey()); }
+
+void TKeySheets::PasteKey() {
+  ApplyKeyText(QGuiApplication::clipboard()->text().toUtf8(), QStringLiteral("The key on the clipboard"));
+}
+
+void TKeySheets::OpenKeySheet() {
+  const QString path = ChooseFile(Window, false);
+  if (!path.isEmpty()) OpenKeySheetFile(path);
+}
+
+void TKeySheets::SaveKeySheetAs() {
+  const QString path = ChooseFile(Window, true);
+  if (!path.isEmpty()) SaveKeySheetFile(path);
+}
+
+bool TKeySheets::ApplyKeyText(const QByteArray& utf8, const QString& source) {
+  const KeyTextResult read = ReadWindowKey(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  if (!read) {
+    Fail(QStringLiteral("%1 was not applied: %2.").arg(source, QString::fromStdString(read.error)));
+    return false;
+  }
+  ApplyKey(*read.key);
+  return true;
+}
+
+void TKeySheets::ApplyKey(const TKeySettings& key) {
+  ApplyKeySettings(Machine, key);
+  // The writers mirror the settings into the boxes without raising their handlers, so
+  // the shift boxes take their colours here, as after the operator's own choice.
+  for (TCipherReelView* view : ReelViews) view->ShowShiftColours();
+  emit keyApplied();
+}
+
+bool TKeySheets::OpenKeySheetFile(const QString& path) {
+  const KeySheetFileResult file = ReadKeySheetFile(path);
+  if (!file.Ok()) {
+    Fail(file.error);
+    return false;
+  }
+  return ApplyKeyText(file.bytes, QStringLiteral("The key sheet \"%1\"").arg(path));
+}
+
+bool TKeySheets::SaveKeySheetFile(const QString& path) {
+  const KeySheetFileResult file = WriteKeySheetFile(path, (CurrentKey() + QLatin1Char('\n')).toUtf8());
+  if (!file.Ok()) Fail(file.error);
+  return file.Ok();
+}
+
+void TKeySheets::Fail(const QString& message) { ReportError(Window, message); }
+
+}  // namespace t406
