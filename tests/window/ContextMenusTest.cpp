@@ -55,12 +55,17 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QTest::addColumn<QStringList>("tape");
     QTest::addColumn<QStringList>("page");
     const QStringList edit{"&Copy", "Select All"};
-    QTest::newRow("nothing added") << "" << edit << QStringList{};
-    QTest::newRow("views") << "V" << (edit + QStringList{"|", "V"}) << QStringList{"V"};
-    QTest::newRow("messages") << "M" << (edit + QStringList{"|", "M"}) << QStringList{};
-    QTest::newRow("keys, then messages") << "KM" << (edit + QStringList{"|", "M", "|", "K"}) << QStringList{"K"};
-    QTest::newRow("all, last first") << "VKM" << (edit + QStringList{"|", "M", "|", "K", "|", "V"})
-                                     << QStringList{"K", "|", "V"};
+    // The key sheets' own entries, always in the Keys group.
+    const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…"};
+    QTest::newRow("nothing added") << "" << (edit + QStringList{"|"} + keys) << keys;
+    QTest::newRow("views") << "V" << (edit + QStringList{"|"} + keys + QStringList{"|", "V"})
+                           << (keys + QStringList{"|", "V"});
+    QTest::newRow("messages") << "M" << (edit + QStringList{"|", "M", "|"} + keys) << keys;
+    QTest::newRow("keys, then messages") << "KM" << (edit + QStringList{"|", "M", "|"} + keys + QStringList{"K"})
+                                         << (keys + QStringList{"K"});
+    QTest::newRow("all, last first") << "VKM"
+                                     << (edit + QStringList{"|", "M", "|"} + keys + QStringList{"K", "|", "V"})
+                                     << (keys + QStringList{"K", "|", "V"});
   }
   void groupsFollowThePlan() {
     QFETCH(QString, added);
@@ -88,13 +93,14 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("opened");
-    const QStringList tape{"&Copy", "Select All", "|", "V"};
+    const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…"};
+    const QStringList page = keys + QStringList{"|", "V"};
+    const QStringList tape = QStringList{"&Copy", "Select All", "|"} + page;
     const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
     QTest::newRow("tape, Menu key") << "Memo1" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << tape;
     QTest::newRow("tape, Shift+F10") << "Memo1" << int(Qt::Key_F10) << shift << tape;
-    QTest::newRow("button, Shift+F10") << "btnInit10A" << int(Qt::Key_F10) << shift << QStringList{"V"};
-    QTest::newRow("selector, Menu key") << "rgDeCodeMode" << int(Qt::Key_Menu) << Qt::KeyboardModifiers()
-                                        << QStringList{"V"};
+    QTest::newRow("button, Shift+F10") << "btnInit10A" << int(Qt::Key_F10) << shift << page;
+    QTest::newRow("selector, Menu key") << "rgDeCodeMode" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << page;
     QTest::newRow("reel, Shift+F10") << "CipherReelView3" << int(Qt::Key_F10) << shift << QStringList{};
     QTest::newRow("tape, F10 alone") << "Memo1" << int(Qt::Key_F10) << Qt::KeyboardModifiers() << QStringList{};
   }
@@ -124,9 +130,10 @@ class ContextMenusTest : public QObject, public Form1Fixture {
   void rightClickOpensTheMenuOfThePlace_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("opened");
-    QTest::newRow("page's empty area") << "TabSheet3" << QStringList{"K"};
-    QTest::newRow("reel number") << "Label1" << QStringList{"K"};
-    QTest::newRow("tape") << "Memo1" << QStringList{"&Copy", "Select All", "|", "K"};
+    const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…", "K"};
+    QTest::newRow("page's empty area") << "TabSheet3" << keys;
+    QTest::newRow("reel number") << "Label1" << keys;
+    QTest::newRow("tape") << "Memo1" << (QStringList{"&Copy", "Select All", "|"} + keys);
   }
   void rightClickOpensTheMenuOfThePlace() {
     QFETCH(QString, target);
@@ -141,15 +148,6 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QApplication::sendEvent(target == QLatin1String("Memo1") ? static_cast<t406::TTapeView*>(widget)->viewport() : widget,
                             &request);
     QCOMPARE(PopupEntries(), opened);
-  }
-
-  // With no group for the page yet, a right click there opens nothing.
-  void pageWithoutEntriesOpensNothing() {
-    auto* page = Form->findChild<QWidget*>("TabSheet3");
-    const QPoint at(4, 630);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, page->mapToGlobal(at));
-    QApplication::sendEvent(page, &request);
-    QCOMPARE(QApplication::activePopupWidget(), nullptr);
   }
 };
 
