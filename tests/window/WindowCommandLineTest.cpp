@@ -1,0 +1,188 @@
+// The window's command line, read before the application object exists: Qt's options
+// with their values go to Qt, --key and FILE give the start key, and --help, --version
+// and every bad argument end the program before any window opens.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "KeyString.h"
+#include "WindowCommandLine.h"
+
+#ifndef T406_PATH
+#error "T406_PATH must name the built t406"
+#endif
+
+namespace {
+
+const QString kStartKey =
+    QString::fromUtf8("6K АА1АА ББ1АА ВВ1АА ГГ1АА ДД1АА ЕЕ1АА ЖЖ1АА ЗЗ1АА ИИ1АА КК1АА АААААААААА = ULRA8");
+const QString kOtherKey =
+    QString::fromUtf8("6K КИ2ЙБ ББ1АА ВВ1АА ГГ1АА ДД1АА ЕЕ1АА ЖЖ1АА ЗЗ1АА ИИ1АА КК1АА БВГДЕЖЗИКЙ");
+
+t406::WindowStart Read(const QStringList& arguments) {
+  std::vector<std::string> words{"t406"};
+  for (const QString& argument : arguments) words.push_back(argument.toStdString());
+  std::vector<const char*> argv;
+  for (const std::string& word : words) argv.push_back(word.c_str());
+  return t406::ReadWindowCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+QStringList QtArguments(const t406::WindowStart& start) {
+  QStringList arguments;
+  for (const std::string& argument : start.qtArguments) arguments << QString::fromStdString(argument);
+  return arguments;
+}
+
+}  // namespace
+
+class WindowCommandLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(Folder.isValid()); }
+
+  // Qt's options keep their values, in their order, whatever stands beside them; a FILE
+  // is never one of their values.
+  void qtOptionsAreLeftToQt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("qt");
+    QTest::addColumn<QString>("key");  ///< the canonical start key; empty: none
+    QTest::newRow("none") << QStringList{} << QStringList{"t406"} << QString();
+    QTest::newRow("style beside a FILE") << QStringList{"-style", "fusion", "@sheet"}
+                                         << QStringList{"t406", "-style", "fusion"} << kStartKey;
+    QTest::newRow("FILE first, then two dashes and =")
+        << QStringList{"@sheet", "--platform=offscreen", "-display", ":7", "-reverse"}
+        << QStringList{"t406", "--platform=offscreen", "-display", ":7", "-reverse"} << kStartKey;
+    QTest::newRow("geometry and key")
+        << QStringList{"-geometry", "800x700+10+10", "--key", kOtherKey, "-stylesheet", "a.qss"}
+        << QStringList{"t406", "-geometry", "800x700+10+10", "-stylesheet", "a.qss"}
+        << kOtherKey.left(kOtherKey.size()) + " = " + CheckGroupOf(kOtherKey);
+    QTest::newRow("key with =") << QStringList{"--key=" + kStartKey} << QStringList{"t406"} << kStartKey;
+    QTest::newRow("a FILE named like an option after --")
+        << QStringList{"-platform", "offscreen", "--", "-sheet"} << QStringList{"t406", "-platform", "offscreen"}
+        << kStartKey;
+  }
+  void qtOptionsAreLeftToQt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, qt);
+    QFETCH(QString, key);
+    WriteFile("@sheet", kStartKey.toUtf8() + "\n");
+    WriteFile("-sheet", kStartKey.toUtf8());
+    for (QString& argument : arguments) {
+      if (argument == QLatin1String("@sheet")) argument = Folder.filePath(QStringLiteral("@sheet"));
+    }
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(Folder.path());
+    const t406::WindowStart start = Read(arguments);
+    QDir::setCurrent(here);
+    QVERIFY2(!start.exitCode, start.standardError.c_str());
+    QCOMPARE(QtArguments(start), qt);
+    QCOMPARE(start.key ? QString::fromStdString(t406::KeyString(*start.key)) : QString(), key);
+  }
+
+  // Every bad argument is one line on standard error and exit code 2.
+  void badArgumentsEndWithTwo_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "t406: The following argument was not expected: --bogus";
+    QTest::newRow("unknown single-dash option") << QStringList{"-bogus"} << "-bogus";
+    QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << "not expected: b.txt";
+    QTest::newRow("key and file") << QStringList{"--key", kStartKey, "a.txt"} << "excludes";
+    QTest::newRow("key without value") << QStringList{"--key"} << "--key";
+    QTest::newRow("missing file") << QStringList{"missing.txt"}
+                                  << "t406: Cannot read the key sheet \"missing.txt\": No such file or directory.";
+    QTest::newRow("bad key") << QStringList{"--key", "6K АА1АА"}
+                             << "t406: --key: expected the series, ten reels and the positions (12 parts), found 2 parts";
+    QTest::newRow("3K key") << QStringList{"--key", QString(kStartKey.left(kStartKey.indexOf('=') - 1)).replace(0, 1, '3')}
+                            << "this window's reels are the 6K series";
+    QTest::newRow("line break in a key") << QStringList{"--key", "6K\nАА1АА"} << "more than one line";
+  }
+  void badArgumentsEndWithTwo() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const t406::WindowStart start = Read(arguments);
+    QCOMPARE(start.exitCode, std::optional<int>(2));
+    const QString error = QString::fromStdString(start.standardError);
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(error.endsWith('\n'));
+    QCOMPARE(error.count('\n'), 1);
+    QVERIFY(start.standardOutput.empty());
+  }
+
+  // The program itself: --help and --version answer on standard output with no display
+  // at all, a bad argument ends with 2 before Qt is started, and Qt's options beside a
+  // FILE reach Qt while the FILE is read as the key sheet.
+  void theProgramAnswersWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: t406 [OPTIONS] [FILE]" << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "t406 1.0.6\n" << "";
+    QTest::newRow("bad argument") << QStringList{"--bogus"} << 2 << "" << "t406: The following argument was not expected";
+    QTest::newRow("bad sheet beside Qt options")
+        << QStringList{"-platform", "offscreen", "-style", "fusion", "@bad"} << 2 << ""
+        << "bad: reel 4: side must be 1 or 2, found 3";
+  }
+  void theProgramAnswersWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    WriteFile("bad", kStartKey.toUtf8().replace("ГГ1АА", "ГГ3АА"));
+    for (QString& argument : arguments) {
+      if (argument == QLatin1String("@bad")) argument = Folder.filePath(QStringLiteral("bad"));
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(T406_PATH), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    const QString standardOutput = QString::fromUtf8(program.readAllStandardOutput());
+    const QString standardError = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY2(out.isEmpty() ? standardOutput.isEmpty() : standardOutput.contains(out), qPrintable(standardOutput));
+    if (err.isEmpty()) {
+      QCOMPARE(standardError, QString());
+    } else {
+      QVERIFY2(standardError.contains(err), qPrintable(standardError));
+      QCOMPARE(standardError.count('\n'), 1);
+    }
+  }
+
+  // With a good key sheet beside Qt's options, the window starts (offscreen here) and
+  // ends normally.
+  void aGoodSheetBesideQtOptionsStartsTheWindow() {
+    WriteFile("good", kStartKey.toUtf8());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("T406_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(T406_PATH), {"-platform", "offscreen", "-style", "fusion", Folder.filePath("good")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+  }
+
+ private:
+  static QString CheckGroupOf(const QString& key) {
+    const t406::KeyTextResult read = t406::ReadKeyLine(key.toStdString());
+    return read ? QString::fromStdString(t406::KeyString(*read.key)).right(5) : QString();
+  }
+
+  void WriteFile(const char* name, const QByteArray& bytes) {
+    QFile file(Folder.filePath(QString::fromLatin1(name)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  QTemporaryDir Folder;
+};
+
+QTEST_MAIN(WindowCommandLineTest)
+#include "WindowCommandLineTest.moc"
