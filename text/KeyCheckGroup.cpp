@@ -14,7 +14,6 @@ constexpr int kCapF = 0;
 
 std::string CheckGroup(const TKeySettings& key) {
   TCipherMachine machine;
-  machine.ApplyLayoutSettings();
   machine.ApplyStartSettings();
   ApplyKeySettings(machine, key);
   machine.UpdateModeIndex(k30Letters, kRus);

@@ -17,7 +17,6 @@ namespace {
 /// per stroke) and the letter-print table, without the printer.
 std::string ReferenceCheckGroup(const TKeySettings& key) {
   TCipherMachine machine;
-  machine.ApplyLayoutSettings();
   machine.ApplyStartSettings();
   for (int n = 1; n <= TCipherMachine::kReels; ++n) {
     TCipherReel& reel = machine.Reel(n);

@@ -95,7 +95,6 @@ class KeySheetsTest : public QObject, public Form1Fixture {
     Choose(Parts->rgDeCodeMode, t406::kEncipher);
     Type("ATTACK AT DAWN");
     t406::TCipherMachine machine;
-    machine.ApplyLayoutSettings();
     machine.ApplyStartSettings();
     t406::ApplyKeySettings(machine, key);
     t406::TPrinter printer;
