@@ -7,11 +7,8 @@
 
 #include "ReelOptions.h"
 #include "SettingWords.h"
+#include "T406Version.h"
 #include "UsageError.h"
-
-#ifndef T406_VERSION
-#define T406_VERSION "unknown"
-#endif
 
 namespace t406 {
 
@@ -68,7 +65,7 @@ constexpr const char* kFooter =
 class CommandLine {
  public:
   CommandLine() : App(kDescription, "t406-cli") {
-    App.set_version_flag("--version", "t406-cli " T406_VERSION);
+    App.set_version_flag("--version", std::string("t406-cli ") + version::kShown);
     App.footer(kFooter);
     for (WordOption& option : Words) AddWordOption(App, option);
     App.add_option("--reel", ReelValues,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CliCase.h"
+#include "T406Version.h"
 #include "ToolRunner.h"
 
 namespace t406::test {
@@ -134,7 +135,7 @@ TEST(CliExamplesTest, HelpAndVersion) {
   }
   const ToolResult version = RunTool({"--version"});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "t406-cli " T406_VERSION "\n");
+  EXPECT_EQ(version.out, std::string("t406-cli ") + t406::version::kShown + "\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The version caption from a version record, and the record the program carries.
 #include <QTest>
 
+#include "T406Version.h"
 #include "VersionRecord.h"
 
 using t406::VersionRecord;
@@ -52,13 +53,17 @@ class VersionCaptionTest : public QObject {
   void programRecord() {
     const std::optional<VersionRecord> record = t406::ProgramVersionRecord();
     QVERIFY(record.has_value());
-    QCOMPARE(record->fileVersion, (std::array<std::uint16_t, 4>{T406_TEST_VERSION}));
+    namespace version = t406::version;
+    QCOMPARE(record->fileVersion,
+             (std::array<std::uint16_t, 4>{version::kMajor, version::kMinor, version::kPatch, version::kBuild}));
     QCOMPARE(record->productVersion, record->fileVersion);
     QCOMPARE(record->language, std::uint16_t{0x0405});
     QCOMPARE(record->codePage, std::uint16_t{1250});
     QCOMPARE(QString::fromLatin1(record->fileVersionText), QStringLiteral("1.0.6.0"));
     QCOMPARE(QString::fromLatin1(record->productVersionText), QStringLiteral("1.0.0.0"));
     QCOMPARE(t406::GetVersionText(record), QStringLiteral("1.0.6"));
+    // The caption shows the numbers the tool's --version shows.
+    QCOMPARE(t406::GetVersionText(record), QString::fromLatin1(version::kShown));
   }
 };
 

@@ -1,0 +1,40 @@
+# The compiler's warnings and the hardening a Debian package carries.
+
+# Every target of the project links t406_warnings (t406_check_targets fails the configure
+# when one does not). Warnings become errors where CMAKE_COMPILE_WARNING_AS_ERROR is on,
+# as the CI presets set it.
+add_library(t406_warnings INTERFACE)
+target_compile_options(t406_warnings INTERFACE -Wall -Wextra -Wpedantic)
+
+# Hardening for every program and library built here: stack protector, checked copies
+# (_FORTIFY_SOURCE needs optimisation), read-only relocations bound at start (full RELRO)
+# and position-independent executables. The sanitizer preset turns it off: there the
+# sanitizers check memory, and the checked copies of _FORTIFY_SOURCE would hide accesses
+# from them.
+option(T406_HARDENING "Build with the hardening flags of a Debian package" ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+if(T406_HARDENING)
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+  add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
+# Fails the configure when a target that compiles code does not link t406_warnings.
+function(t406_check_targets dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      get_target_property(links ${target} LINK_LIBRARIES)
+      if(NOT t406_warnings IN_LIST links)
+        message(FATAL_ERROR "${target} (in ${dir}) does not link t406_warnings")
+      endif()
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    t406_check_targets(${subdir})
+  endforeach()
+endfunction()
