@@ -356,6 +356,12 @@ void SocketLinkTest::clickWhileBusyKeepsTheConnection() {
 void SocketLinkTest::attemptThatCannotStartShowsError() {
   StartPeerServer();
   QSignalSpy accepted(FPeerServer.get(), &QTcpServer::newConnection);
+  // A signal spy takes one signal before the descriptors run out: under the undefined
+  // behaviour sanitizer the first call on a class checks its type through a pipe, which
+  // needs descriptors, so a first spy call with none free is reported as a bad object.
+  QSignalSpy spyCall(this, &QObject::objectNameChanged);
+  setObjectName(QStringLiteral("attempt"));
+  QCOMPARE(spyCall.size(), 1);
   {
     NoFreeDescriptor exhausted;
     QVERIFY(exhausted.Active());
