@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "KeyOptions.h"
 #include "ReelOptions.h"
 #include "SettingWords.h"
 #include "T406Version.h"
@@ -82,6 +83,7 @@ class CommandLine {
     App.add_flag("--json", Settings.json, "Print one JSON object with the tape, counters, positions and settings");
     App.add_flag("--trace", Settings.trace, "Print one JSON line per keystroke with the signal's road and the stepping");
     KeyOption = App.add_option("KEYS", Keys, "Keys to strike, joined by single spaces");
+    KeySheet.Add(App);
   }
 
   /// Parses the arguments; false when --help or --version has been answered.
@@ -99,13 +101,15 @@ class CommandLine {
   /// The run's settings from the parsed values.
   RunSettings Result() {
     for (WordOption& option : Words) *option.index = WordIndex(option.words, option.value);
-    Settings.key.series = SeriesOfWord(Series);
+    if (KeyOption->count() > 0) Settings.keyText = Joined(Keys);
+    Settings.key = KeySheet.BaseKey(Settings.keyText.has_value());
+    if (!KeySheet.KeyGiven() || App.get_option("--series")->count() > 0) Settings.key.series = SeriesOfWord(Series);
     for (const std::string& value : ReelValues) {
       const ReelOption reel = ParseReelOption(value);
       Settings.key.reels[reel.reel - 1] = reel.setting;
     }
     if (PositionOption->count() > 0) Settings.key.positions = ParsePositions(Positions);
-    if (KeyOption->count() > 0) Settings.keyText = Joined(Keys);
+    KeySheet.Request(Settings);
     return Settings;
   }
 
@@ -126,6 +130,7 @@ class CommandLine {
   CLI::App App;
   CLI::Option* PositionOption = nullptr;
   CLI::Option* KeyOption = nullptr;
+  KeyOptions KeySheet;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,12 @@
 #include "SettingsRecord.h"
 
 namespace t406 {
+
+/// A list of random keys to print instead of striking keys.
+struct KeyListRequest {
+  int count = 0;
+  std::optional<std::uint64_t> seed;  ///< none: the system's random source
+};
 
 /// Everything one run of the tool uses.
 struct RunSettings {
@@ -17,6 +24,8 @@ struct RunSettings {
   bool json = false;
   bool trace = false;
   std::optional<std::string> keyText;  ///< the keys given as arguments; none: standard input
+  bool printKey = false;               ///< print the key string and strike nothing
+  std::optional<KeyListRequest> keygen;
 };
 
 }  // namespace t406

@@ -6,6 +6,7 @@
 #include "ErrorLine.h"
 #include "KeyCaps.h"
 #include "KeyFaultWords.h"
+#include "KeyOptions.h"
 #include "KeyReader.h"
 #include "RunReport.h"
 #include "Striker.h"
@@ -50,6 +51,15 @@ void StrikeAll(Striker& striker, const KeyList& list, bool trace) {
   }
 }
 
+/// 0 once standard output is written out; 1 (with a line on standard error) if it cannot be.
+int Flushed() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "t406-cli: cannot write standard output\n");
+    return kFailure;
+  }
+  return 0;
+}
+
 KeyList ReadRunKeys(const RunSettings& settings) {
   const KeyReadRules rules{settings.modes.deCodeMode, settings.modes.mode30_10, false, settings.skipDead};
   KeyList list = ReadKeys(settings.keyText ? *settings.keyText : ReadStandardInput(), rules);
@@ -58,6 +68,7 @@ KeyList ReadRunKeys(const RunSettings& settings) {
 }
 
 int Run(const RunSettings& settings) {
+  if (AnswerKeyRequest(settings)) return Flushed();
   const KeyList list = ReadRunKeys(settings);
   const std::size_t skipped = list.skippedDead.count;
   Striker striker(settings);
@@ -71,11 +82,7 @@ int Run(const RunSettings& settings) {
   if (skipped > 0) {
     std::fprintf(stderr, "t406-cli: skipped %zu dead key%s\n", skipped, skipped == 1 ? "" : "s");
   }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "t406-cli: cannot write standard output\n");
-    return kFailure;
-  }
-  return 0;
+  return Flushed();
 }
 
 }  // namespace

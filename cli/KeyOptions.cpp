@@ -1,0 +1,141 @@
+#include "KeyOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "KeyGenerator.h"
+#include "KeyString.h"
+#include "KeyText.h"
+#include "SettingsRecord.h"
+#include "UsageError.h"
+
+namespace t406 {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kLargestKeyFile = 1 << 20;
+constexpr int kMostKeys = 100000;
+
+std::string ReadAll(std::FILE* file, const std::string& name) {
+  std::string text;
+  char buffer[1 << 14];
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, count);
+    if (text.size() > kLargestKeyFile) throw UsageError("--key-file " + name + ": larger than a key file can be (1 MB)");
+  }
+  if (std::ferror(file)) throw UsageError("--key-file " + name + ": cannot read it: " + std::strerror(errno));
+  return text;
+}
+
+std::string ReadKeyFile(const std::string& name) {
+  if (name == "-") return ReadAll(stdin, "-");
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (file == nullptr) throw UsageError("--key-file " + name + ": cannot open it: " + std::strerror(errno));
+  try {
+    std::string text = ReadAll(file, name);
+    std::fclose(file);
+    return text;
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
+}
+
+void WriteLine(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+std::string JsonLine(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+/// "01", "02", ... "99", "100": the number of a key in a list, two digits or more.
+std::string ListNumber(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", number);
+  return text;
+}
+
+}  // namespace
+
+void KeyOptions::Add(CLI::App& app) {
+  KeyOption = app.add_option("--key", Key,
+                             "Start from this key string (as --print-key prints it, a key-list line, or the JSON "
+                             "record of --json); --series, --reel and --pos change it after")
+                  ->type_name("STRING");
+  KeyFileOption = app.add_option("--key-file", KeyFile, "Read the key string from FILE; - reads standard input")
+                      ->type_name("FILE")
+                      ->excludes(KeyOption);
+  app.add_flag("--print-key", PrintKey,
+               "Print the key string, with its check group, of the settings after all options; strike nothing");
+  KeygenOption = app.add_option("--keygen", KeyCount,
+                                "Print N random keys, one a line: the number, a tab and the key string with its "
+                                "check group (with --json one object a line); strike nothing")
+                     ->type_name("N")
+                     ->check(CLI::Range(1, kMostKeys))
+                     ->excludes(KeyOption)
+                     ->excludes(KeyFileOption)
+                     ->excludes("--reel")
+                     ->excludes("--pos");
+  SeedOption = app.add_option("--seed", Seed,
+                              "Make --keygen's list reproducible from seed S (SplitMix64). Seeded keys are NOT "
+                              "secret: anyone with the seed has them. Without it keys come from the system's "
+                              "random source")
+                   ->type_name("S")
+                   ->needs(KeygenOption);
+}
+
+bool KeyOptions::KeyGiven() const { return KeyOption->count() > 0 || KeyFileOption->count() > 0; }
+
+TKeySettings KeyOptions::BaseKey(bool keysGiven) const {
+  if (!KeyGiven()) return TKeySettings{};
+  const bool fromInput = KeyFileOption->count() > 0 && KeyFile == "-";
+  if (fromInput && !keysGiven && !PrintKey) {
+    throw UsageError("--key-file - reads the key from standard input, so give the keys to strike as arguments");
+  }
+  const std::string where = KeyOption->count() > 0 ? "--key" : "--key-file " + KeyFile;
+  const KeyTextResult read = ReadKeyText(KeyOption->count() > 0 ? Key : ReadKeyFile(KeyFile));
+  if (!read) throw UsageError(where + ": " + read.error);
+  return *read.key;
+}
+
+void KeyOptions::Request(RunSettings& settings) const {
+  settings.printKey = PrintKey;
+  if (KeygenOption->count() > 0) {
+    if (PrintKey) throw UsageError("--keygen and --print-key cannot go together");
+    settings.keygen = KeyListRequest{KeyCount, SeedOption->count() > 0 ? std::optional(Seed) : std::nullopt};
+  }
+  if ((PrintKey || settings.keygen) && settings.keyText) {
+    throw UsageError(std::string(PrintKey ? "--print-key" : "--keygen") + " strikes nothing; give no keys to strike");
+  }
+}
+
+bool AnswerKeyRequest(const RunSettings& settings) {
+  if (settings.printKey) {
+    const std::string key = KeyString(settings.key);
+    WriteLine(settings.json ? JsonLine(Json{{"key", key}, {"settings", SettingsRecord(settings.modes, settings.key)}})
+                            : key);
+    return true;
+  }
+  if (!settings.keygen) return false;
+  KeySource source(settings.keygen->seed);
+  for (int number = 1; number <= settings.keygen->count; ++number) {
+    const TKeySettings key = RandomKey(source, settings.key.series);
+    const std::string text = KeyString(key);
+    if (settings.json) {
+      WriteLine(JsonLine(Json{{"number", number}, {"key", text}, {"settings", SettingsRecord(settings.modes, key)}}));
+    } else {
+      WriteLine(ListNumber(number) + "\t" + text);
+    }
+  }
+  return true;
+}
+
+}  // namespace t406
