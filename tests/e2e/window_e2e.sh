@@ -3,18 +3,21 @@
 # the selectors and the reset button, typing on PC keys under the US, Russian and Czech
 # layouts, the tape read back through its own context menu and the clipboard, a held
 # key, and a reel's two faces. Screenshots of each step go to the output folder.
-# Usage: window_e2e.sh PROGRAM GEOMETRY_TOOL CLOSE_TOOL OUTPUT_FOLDER
+# A key put on the clipboard by another program is pasted through the tape's menu and a
+# message typed against it.
+# Usage: window_e2e.sh PROGRAM GEOMETRY_TOOL CLOSE_TOOL OUTPUT_FOLDER CLI
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
 
-(($# == 4)) || e2e_fail "usage: $0 PROGRAM GEOMETRY_TOOL CLOSE_TOOL OUTPUT_FOLDER"
+(($# == 5)) || e2e_fail "usage: $0 PROGRAM GEOMETRY_TOOL CLOSE_TOOL OUTPUT_FOLDER CLI"
 program=$1
 geometry_tool=$2
 close_tool=$3
 out=$4
+cli=$5
 mkdir -p "$out"
 rm -f "$out"/e2e-*.png
 
@@ -52,6 +55,7 @@ load_geometry() {
   done < <(XDG_RUNTIME_DIR="$runtime" timeout 60 "$geometry_tool") || true
   local need
   for need in btnInit10A Memo1 rgDeCodeMode.0 rgDeCodeMode.1 rgDeCodeMode.2 menu.Copy menu.SelectAll \
+    menu.CopyKey menu.PasteKey \
     CipherReelView1.letter CipherReelView1.surface; do
     [[ -n ${AT[$need]:-} ]] || e2e_fail "the geometry tool gave no place for $need"
   done
@@ -215,6 +219,36 @@ step_reel_faces() {
   e2e_screenshot "$out" reel-position
 }
 
+# Another program (xclip) owns the clipboard with a key of t406-cli's list; Paste Key in
+# the tape's menu sets the reels to it, Copy Key gives it back, and HELLO WORLD typed in
+# "Encipher" prints what t406-cli prints with that key.
+step_key_sheet() {
+  local line key expected clip_pid
+  line=$("$cli" --keygen 1 --seed 7) || e2e_fail "t406-cli --keygen failed"
+  key=${line#*$'\t'}
+  expected=$("$cli" --key "$key" HELLO WORLD) || e2e_fail "t406-cli --key failed"
+  e2e_set_layout us
+  e2e_focus "$win"
+  choose_mode 0
+  rotor_phase
+  printf '%s' "$line" | timeout 60 xclip -quiet -selection clipboard -i 2>/dev/null &
+  clip_pid=$!
+  e2e_wait_for 5 eval '[[ $(clipboard) == "$line" ]]' || e2e_fail "xclip did not take the clipboard"
+  tape_menu PasteKey
+  e2e_end "$clip_pid"
+  tape_menu CopyKey
+  if e2e_wait_for 5 eval '[[ $(clipboard) == "$key" ]]'; then
+    e2e_log "ok: the pasted key copies back as '$key'"
+  else
+    e2e_check_failed "Copy Key gave '$(clipboard)', expected '$key'"
+  fi
+  e2e_screenshot "$out" key-pasted
+  choose_mode 2
+  type_keys us "${PLAIN_KEYS[us]}"
+  expect_tape "$expected" "HELLO WORLD enciphered with the pasted key"
+  e2e_screenshot "$out" key-encipher
+}
+
 # Closes the window as a window manager's close button would; the program must end by
 # itself with exit code 0 and without a sanitizer report.
 step_close() {
@@ -235,6 +269,7 @@ step_close() {
   e2e_log "ok: the program closed with exit code 0"
 }
 
+[[ -x $cli ]] || e2e_fail "no t406-cli at $cli"
 e2e_require_tools xdotool xclip setxkbmap xset xmodmap xdpyinfo import timeout
 runtime=$(mktemp -d)
 load_geometry
@@ -243,6 +278,7 @@ for layout in us ru cz; do step_layout "$layout"; done
 step_held_key
 step_space_after_reset
 step_reel_faces
+step_key_sheet
 expect_no_listening_socket "after every step"
 step_close
 e2e_cleanup
