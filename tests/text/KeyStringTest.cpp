@@ -145,7 +145,7 @@ TEST(KeyStringTest, FaultsNameThePartItsPlaceAndWhatWasExpected) {
   }
 }
 
-// A mistyped maze, side, shift or position changes the check group; a reel type shows
+// A mistyped maze, side, either shift or position changes the check group; a reel type shows
 // only through the pins that reels 2 to 9 sense, so reels 1 and 10 change nothing.
 TEST(KeyStringTest, TheCheckGroupCatchesMistypedSettings) {
   KeySource source(5);
@@ -160,6 +160,9 @@ TEST(KeyStringTest, TheCheckGroupCatchesMistypedSettings) {
       typo = key;
       typo.reels[i].side = 3 - key.reels[i].side;
       EXPECT_NE(CheckGroup(typo), group) << "side";
+      typo = key;
+      typo.reels[i].rim = (key.reels[i].rim + 1) % kContacts;
+      EXPECT_NE(CheckGroup(typo), group) << "rim shift";
       typo = key;
       typo.reels[i].shift = (key.reels[i].shift + 1) % kContacts;
       EXPECT_NE(CheckGroup(typo), group) << "maze shift";
