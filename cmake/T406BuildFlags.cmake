@@ -21,7 +21,8 @@ if(T406_HARDENING)
   add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
 
-# Fails the configure when a target that compiles code does not link t406_warnings.
+# Fails the configure when a target that compiles code does not link t406_warnings, or
+# links a Qt library without AUTOMOC (nothing turns it on for the whole project).
 function(t406_check_targets dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
@@ -30,6 +31,10 @@ function(t406_check_targets dir)
       get_target_property(links ${target} LINK_LIBRARIES)
       if(NOT t406_warnings IN_LIST links)
         message(FATAL_ERROR "${target} (in ${dir}) does not link t406_warnings")
+      endif()
+      get_target_property(automoc ${target} AUTOMOC)
+      if("${links}" MATCHES "(^|;)Qt6::" AND NOT automoc)
+        message(FATAL_ERROR "${target} (in ${dir}) links Qt but does not set AUTOMOC ON")
       endif()
     endif()
   endforeach()
