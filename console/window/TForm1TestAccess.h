@@ -44,7 +44,6 @@ class TForm1TestAccess {
         lblCount5(Named<TCounterLabel>(form, "lblCount5")),
         edDestAddr(Named<QLineEdit>(form, "edDestAddr")),
         Button1(Named<QPushButton>(form, "Button1")),
-        Button2(Named<QPushButton>(form, "Button2")),
         Button4(Named<QPushButton>(form, "Button4")),
         SocketLink(Named<TSocketLink>(form, "SocketLink")),
         KeyboardPanel(Named<TKeyboardPanel>(form, "KeyboardPanel")) {}
@@ -69,7 +68,6 @@ class TForm1TestAccess {
   TCounterLabel* lblCount5;
   QLineEdit* edDestAddr;
   QPushButton* Button1;
-  QPushButton* Button2;
   QPushButton* Button4;
   TSocketLink* SocketLink;
   TKeyboardPanel* KeyboardPanel;

@@ -29,6 +29,57 @@ static constexpr std::array kRoundTrips = {
               "31415926535897932384626433832795", true},
 };
 
+/// A run one setting away from the defaults (or from plain text), with the tape that
+/// setting must give. Each tape was worked out from the machine's tables (reels, plates,
+/// reflector, stepping and printer) by a model of the machine of its own, never by the
+/// tool; the shift-key rows follow from the printer's rules by hand. A setting that the
+/// tool reads and then drops prints the default tape instead.
+struct PinnedTape {
+  const char* name;
+  const char* options;
+  const char* keys;
+  const char* tape;
+};
+
+static constexpr std::array kPinnedTapes = {
+    // The defaults encipher HELLO WORLD to JNKZX E8L5U A.
+    PinnedTape{"series 3k", "--series 3k", "HELLO WORLD", "5HA2D OU72Y X"},
+    PinnedTape{"reel type", "--reel 2:5,1,1,0,0", "HELLO WORLD", "JNKLF E8MLF G"},
+    PinnedTape{"wiring maze type", "--reel 5:4,0,1,0,0", "HELLO WORLD", "LAPXA OCTNF R"},
+    PinnedTape{"wiring maze side", "--reel 6:5,5,2,0,0", "HELLO WORLD", "QQE5Y FNDXK C"},
+    PinnedTape{"outer rim shift", "--reel 3:2,2,1,7,0", "HELLO WORLD", "BRMUI 2CUTZ M"},
+    PinnedTape{"wiring maze shift", "--reel 8:7,7,1,0,12", "HELLO WORLD", "D8YE8 WSACL Z"},
+    PinnedTape{"reel settings as letters", "--reel 3:В,В,1,З,А", "HELLO WORLD", "BRMUI 2CUTZ M"},
+    PinnedTape{"positions as numbers", "--pos 3,1,4,1,5,9,2,6,5,3", "HELLO WORLD", "DWJCG LN8B5 T"},
+    PinnedTape{"positions as letters", "--pos ГБДБЕКВЖЕГ", "HELLO WORLD", "DWJCG LN8B5 T"},
+    PinnedTape{"plain text", "--mode plain", "HELLO WORLD", "HELLO WORLD"},
+    PinnedTape{"decipher", "--mode decipher", "HELLO WORLD", "CNKZXEYROJ"},
+    PinnedTape{"encipher named", "--mode encipher", "HELLO WORLD", "JNKZX E8L5U A"},
+    PinnedTape{"10 numerals", "--chars numerals", "FAUZGHNEQI", "HAHAN IFZIG "},
+    PinnedTape{"30 letters named", "--chars letters", "FAUZGHNEQI", "V7YLN IBZYL "},
+    PinnedTape{"LAT", "--special lat", "HELLO WORLD", "JIKZD EGWGU A"},
+    PinnedTape{"RUS named", "--special rus", "HELLO WORLD", "JNKZX E8L5U A"},
+    PinnedTape{"numbers", "--print numbers", "HELLO WORLD", "Ü,Ö5/ 2%Ě=6 Ä"},
+    PinnedTape{"mixed", "--mode plain --print mixed", "AB7WE5C D", "AB12C D"},
+    PinnedTape{"letters named", "--mode plain --print letters", "AB7WE5C D", "AB7WE5C D"},
+    PinnedTape{"groups off", "--groups off", "HELLO WORLD", "JNKZXE8L5UA"},
+    PinnedTape{"groups on named", "--groups on", "HELLO WORLD", "JNKZX E8L5U A"},
+    // Mixed: 7 shifts to figures and 5 back, each however often it repeats.
+    PinnedTape{"figure shift twice", "--mode plain --print mixed", "77W", "1"},
+    PinnedTape{"letter shift twice", "--mode plain --print mixed", "755W", "W"},
+    PinnedTape{"figures, then letters twice", "--mode plain --print mixed", "7W55W", "1W"},
+    // In plain text the digits are the caps' large legends, never the light-cyan ones.
+    PinnedTape{"10 numerals in plain text", "--mode plain --chars numerals", "2578", "2578"},
+    PinnedTape{"tabs between groups in decipher", "--mode decipher", "JNKZX\tE8L5U\tA", "HELLO WORLD"},
+};
+
+TEST(CliSettingsTest, EverySettingGivesItsOwnTape) {
+  for (const PinnedTape& c : kPinnedTapes) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RunJson(Args(c.options, c.keys))["tape"], c.tape);
+  }
+}
+
 TEST(CliSettingsTest, DecipheringWithTheSameSettingsGivesTheTextBack) {
   for (const RoundTrip& c : kRoundTrips) {
     SCOPED_TRACE(c.name);

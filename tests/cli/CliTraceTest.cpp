@@ -50,6 +50,26 @@ TEST(CliTraceTest, FollowsTheFirstKeyThroughTheMachine) {
   EXPECT_EQ(lines[1], "J");
 }
 
+TEST(CliTraceTest, NamesTheReelThatHoldsEachChain) {
+  // From the start positions: reel 2 (type Б, stepping up) senses its rim at 0 + 17 and
+  // finds a pin, so it holds the even chain itself; reel 9 (type И, down) finds none at
+  // 0 + 20, reel 7 (type Ж, down) finds one there and holds the odd chain. Then reel 2
+  // stands at 29 and senses 16, no pin; reel 4 (type Г) has one at 17. Reel 9 at 1
+  // senses 21, a pin. The later strokes follow from the pin tables in the same way; a
+  // chain that no pin holds steps whole (null).
+  static constexpr std::array<std::array<int, 2>, 11> kHeldBy = {
+      {{2, 7}, {4, 9}, {2, 7}, {6, 7}, {0, 9}, {2, 7}, {0, 7}, {4, 7}, {4, 3}, {4, 5}, {2, 7}}};
+  const std::vector<json> lines = TraceLines(RunTool(Args("--trace", "HELLO WORLD")));
+  ASSERT_EQ(lines.size(), kHeldBy.size() + 1);
+  for (std::size_t i = 0; i < kHeldBy.size(); ++i) {
+    SCOPED_TRACE("stroke " + std::to_string(i + 1));
+    const auto reel = [](int n) { return n == 0 ? json(nullptr) : json(n); };
+    EXPECT_EQ(lines[i]["even_chain_held_by"], reel(kHeldBy[i][0]));
+    EXPECT_EQ(lines[i]["odd_chain_held_by"], reel(kHeldBy[i][1]));
+  }
+  EXPECT_EQ(lines[0]["stepped"], (json{2, 7, 9}));
+}
+
 /// The reels whose position changed between two position lists, reel 1 first.
 json Moved(const json& before, const json& after) {
   json moved = json::array();

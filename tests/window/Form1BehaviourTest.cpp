@@ -48,24 +48,47 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QTest::addColumn<int>("deCodeMode");
     QTest::addColumn<int>("mode30_10");
     QTest::addColumn<int>("specialMode");
+    QTest::addColumn<bool>("deCodeModeFirst");
     QTest::addColumn<QString>("live");
     const QString all = QString::fromLatin1(t406::LetterPrintTable.data(), 31);
-    QTest::newRow("plain text, 30 letters") << 0 << 0 << 0 << all;
-    QTest::newRow("plain text, 10 numerals") << 0 << 1 << 0 << all;
-    QTest::newRow("encipher, 30 letters") << 2 << 0 << 0 << QString(all).remove(QLatin1Char('2'));
-    QTest::newRow("encipher, 30 letters, LAT") << 2 << 0 << 1 << QString(all).remove(QLatin1Char('2'));
-    QTest::newRow("decipher, 30 letters") << 1 << 0 << 0 << QString(all).remove(QLatin1Char(' '));
-    QTest::newRow("decipher, 10 numerals") << 1 << 1 << 0 << QStringLiteral("FAUZGHNEQI");
-    QTest::newRow("encipher, 10 numerals, LAT") << 2 << 1 << 1 << QStringLiteral("FAUZGHNEQI");
+    struct Row {
+      const char* name;
+      int deCodeMode;
+      int mode30_10;
+      int specialMode;
+      QString live;
+    };
+    const Row rows[] = {
+        {"plain text, 30 letters", 0, 0, 0, all},
+        {"plain text, 10 numerals", 0, 1, 0, all},
+        {"encipher, 30 letters", 2, 0, 0, QString(all).remove(QLatin1Char('2'))},
+        {"encipher, 30 letters, LAT", 2, 0, 1, QString(all).remove(QLatin1Char('2'))},
+        {"decipher, 30 letters", 1, 0, 0, QString(all).remove(QLatin1Char(' '))},
+        {"decipher, 10 numerals", 1, 1, 0, QStringLiteral("FAUZGHNEQI")},
+        {"encipher, 10 numerals, LAT", 2, 1, 1, QStringLiteral("FAUZGHNEQI")},
+    };
+    // Each selector's handler must update the caps: whichever is chosen last decides.
+    for (const Row& row : rows) {
+      for (const bool deCodeModeFirst : {true, false}) {
+        QTest::addRow("%s, %s first", row.name, deCodeModeFirst ? "Ciphering Mode" : "Character Mode")
+            << row.deCodeMode << row.mode30_10 << row.specialMode << deCodeModeFirst << row.live;
+      }
+    }
   }
   // The selectors' handlers make live exactly the caps of the enable row in force.
   void keyEnabling() {
     QFETCH(int, deCodeMode);
     QFETCH(int, mode30_10);
     QFETCH(int, specialMode);
+    QFETCH(bool, deCodeModeFirst);
     QFETCH(QString, live);
-    Choose(Parts->rgMode30_10, mode30_10);
-    Choose(Parts->rgDeCodeMode, deCodeMode);
+    if (deCodeModeFirst) {
+      Choose(Parts->rgDeCodeMode, deCodeMode);
+      Choose(Parts->rgMode30_10, mode30_10);
+    } else {
+      Choose(Parts->rgMode30_10, mode30_10);
+      Choose(Parts->rgDeCodeMode, deCodeMode);
+    }
     Choose(Parts->rgSpecialMode, specialMode);
     for (const char letter : t406::LetterPrintTable) {
       if (letter == 0) break;
@@ -113,15 +136,31 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     for (t406::TMySpeedButton* cap : Parts->KeyboardPanel->Caps()) QCOMPARE(cap->focusPolicy(), Qt::NoFocus);
   }
 
-  // The link's "2" clicks sbtn_2 directly: it strikes even where the cap is dead.
-  void linkStrikesSbtn2EvenWhenDead() {
-    Choose(Parts->rgDeCodeMode, 2);
-    QVERIFY(!Cap('2')->GetEnablePress());
-    const std::array<int, 10> before = Parts->Machine.Positions();
+  void linkStrikesSbtn2_data() {
+    QTest::addColumn<int>("deCodeMode");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("letters");
+    // Plain text prints the cap's own letter. Enciphered from the start positions, key 29
+    // leaves the stack as key 2, D (as the space bar would, which is coded as key 29).
+    QTest::newRow("plain text") << 0 << true << "2" << "0";
+    QTest::newRow("encipher, where the cap is dead") << 2 << false << "D" << "1";
+  }
+  // The link's "2" clicks sbtn_2 directly: it strikes that cap, even where it is dead.
+  void linkStrikesSbtn2() {
+    QFETCH(int, deCodeMode);
+    QFETCH(bool, live);
+    QFETCH(QString, tape);
+    QFETCH(QString, letters);
+    Choose(Parts->rgDeCodeMode, deCodeMode);
+    QCOMPARE(Cap('2')->GetEnablePress(), live);
     emit Parts->SocketLink->sbtn2ClickRequested();
-    QCOMPARE(Parts->Memo1->Text().size(), 1);
-    QCOMPARE(Parts->lblCount5->text(), QStringLiteral("1"));
-    QVERIFY(Parts->Machine.Positions() != before);
+    QCOMPARE(Parts->Memo1->Text(), tape);
+    QCOMPARE(Parts->lblCount5->text(), letters);
+    // Reel 2's own pin holds the even chain, reel 7's the odd one: reels 2, 7 and 9 step.
+    const std::array<int, 10> stepped{0, 29, 0, 0, 0, 0, 1, 0, 1, 0};
+    const std::array<int, 10> start{};
+    QCOMPARE(Parts->Machine.Positions(), deCodeMode == 0 ? start : stepped);
   }
 
   // Every reel has the start settings, at position 0, and its view shows them.
@@ -365,19 +404,6 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     bool ran = false;
     Form->Guarded([&] { ran = true; });
     QVERIFY(ran);
-    QVERIFY(Boxes.empty());
-  }
-
-  // Button2 and the invisible Button5 do nothing at all.
-  void testButtonsDoNothing() {
-    Choose(Parts->rgDeCodeMode, 2);
-    Type("HEL");
-    const QString tape = Parts->Memo1->Text();
-    const std::array<int, 10> positions = Parts->Machine.Positions();
-    Parts->Button2->click();
-    Parts->Button5->click();
-    QCOMPARE(Parts->Memo1->Text(), tape);
-    QCOMPARE(Parts->Machine.Positions(), positions);
     QVERIFY(Boxes.empty());
   }
 

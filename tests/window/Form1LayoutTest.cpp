@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <utility>
 
 #include "Form1Fixture.h"
 #include "FormLayout.h"
@@ -53,16 +54,18 @@ class Form1LayoutTest : public QObject, public Form1Fixture {
     QTest::newRow("Shape1") << "TabSheet3" << QRect(72, 600, 33, 51);
     QTest::newRow("lblCount") << "TabSheet3" << QRect(16, 608, 57, 36);
     QTest::newRow("lblCount5") << "TabSheet3" << QRect(79, 608, 19, 36);
-    const char* rows[3][11] = {
-        {"sbtn_2", "sbtn_W", "sbtn_E", "sbtn_R", "sbtn_T", "sbtn_Z", "sbtn_U", "sbtn_I", "sbtn_O", "sbtn_P", "sbtn_Q"},
-        {"sbtn_7", "sbtn_S", "sbtn_D", "sbtn_F", "sbtn_G", "sbtn_H", "sbtn_J", "sbtn_K", "sbtn_L", "sbtn_5"},
-        {"sbtn_Y", "sbtn_X", "sbtn_C", "sbtn_V", "sbtn_B", "sbtn_N", "sbtn_M", "sbtn_A", "sbtn_8"}};
-    const int rowLeft[3] = {15, 47, 80};
-    for (int row = 0; row < 3; ++row) {
-      for (int n = 0; n < 11 && rows[row][n] != nullptr; ++n) {
-        QTest::newRow(rows[row][n]) << "TabSheet3" << QRect(rowLeft[row] + 65 * n, 432 + 56 * row, 45, 45);
-      }
-    }
+    // The caps' lefts and tops as the layout table gives them, row by row.
+    const std::pair<const char*, QPoint> caps[] = {
+        {"sbtn_2", {15, 432}},  {"sbtn_W", {80, 432}},  {"sbtn_E", {145, 432}}, {"sbtn_R", {210, 432}},
+        {"sbtn_T", {275, 432}}, {"sbtn_Z", {340, 432}}, {"sbtn_U", {405, 432}}, {"sbtn_I", {470, 432}},
+        {"sbtn_O", {535, 432}}, {"sbtn_P", {600, 432}}, {"sbtn_Q", {665, 432}}, {"sbtn_7", {47, 488}},
+        {"sbtn_S", {112, 488}}, {"sbtn_D", {177, 488}}, {"sbtn_F", {242, 488}}, {"sbtn_G", {307, 488}},
+        {"sbtn_H", {372, 488}}, {"sbtn_J", {437, 488}}, {"sbtn_K", {502, 488}}, {"sbtn_L", {567, 488}},
+        {"sbtn_5", {632, 488}}, {"sbtn_Y", {80, 544}},  {"sbtn_X", {145, 544}}, {"sbtn_C", {210, 544}},
+        {"sbtn_V", {275, 544}}, {"sbtn_B", {340, 544}}, {"sbtn_N", {405, 544}}, {"sbtn_M", {470, 544}},
+        {"sbtn_A", {535, 544}}, {"sbtn_8", {600, 544}},
+    };
+    for (const auto& [name, corner] : caps) QTest::newRow(name) << "TabSheet3" << QRect(corner, QSize(45, 45));
     QTest::newRow("sbtn_space") << "TabSheet3" << QRect(224, 600, 281, 45);
     QTest::newRow("edDestAddr") << "TabSheet1" << QRect(32, 24, 321, 21);
     QTest::newRow("Button1") << "TabSheet1" << QRect(392, 24, 105, 25);
