@@ -16,12 +16,7 @@ void Striker::Strike(int key) {
 }
 
 StrokeRecord Striker::StrikeTraced(int key) {
-  StrokeRecord record;
-  record.key = key;
-  record.plain = Settings.modes.deCodeMode == kPlainText;
-  record.steps = CipherMachine.BitBtn12Click(
-      key, Settings.modes.deCodeMode, [this, &record](std::int16_t v) { record.printed = Print(v); }, &record.trace);
-  return record;
+  return StrikeRecorded(CipherMachine, key, Settings.modes.deCodeMode, [this](std::int16_t v) { return Print(v); });
 }
 
 const std::string& Striker::LetterTape() const {

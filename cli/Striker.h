@@ -6,17 +6,9 @@
 #include "CipherMachine.h"
 #include "Printer.h"
 #include "RunSettings.h"
+#include "StrokeRecord.h"
 
 namespace t406 {
-
-/// What one traced keystroke did.
-struct StrokeRecord {
-  int key = -1;
-  bool plain = false;   ///< "Plain text": printed as struck, no coding, no stepping
-  CipherTrace trace;    ///< the road of the signal when coded
-  PrintOutcome printed;
-  StepReport steps;
-};
 
 /// The machine and the printer of one run: set up as the window starts, then as the
 /// run's settings say, and struck key by key.

@@ -64,9 +64,17 @@ Json SteppedReels(const StepReport& steps) {
 
 Json Reel(int n) { return n == 0 ? Json(nullptr) : Json(n); }
 
+Json Directions(const CipherTrace& trace) {
+  Json directions = Json::array();
+  for (const TDirection direction : trace.directions) directions.push_back(direction == pUp ? "up" : "down");
+  return directions;
+}
+
 void AddCoding(Json& json, const StrokeRecord& record) {
   const CipherTrace& trace = record.trace;
   if (record.key == kSpaceBar) json["coded_as"] = kSpaceCodedAs;
+  json["positions_before"] = trace.positionsBefore;
+  json["directions"] = Directions(trace);
   json["keyboard_contact"] = Contact(trace.keyboardContact);
   json["in"] = ForwardPasses(trace);
   if (trace.reflectedTo >= 0) {
@@ -94,6 +102,8 @@ Json StrokeJson(int stroke, const StrokeRecord& record,
     json["stepped"] = SteppedReels(record.steps);
     json["even_chain_held_by"] = Reel(record.steps.evenHeldBy);
     json["odd_chain_held_by"] = Reel(record.steps.oddHeldBy);
+    json["even_chain_held_pin"] = Contact(record.steps.evenHeldPin);
+    json["odd_chain_held_pin"] = Contact(record.steps.oddHeldPin);
   }
   json["positions"] = positions;
   return json;

@@ -149,6 +149,8 @@ int TCipherMachine::ReflectAndReturn(int c, const StackMap& map, int deCodeMode)
 int TCipherMachine::CipherKeyTraced(int key, int deCodeMode, CipherTrace& trace) const {
   trace = CipherTrace{};
   trace.key = key;
+  trace.positionsBefore = Positions();
+  for (int n = 1; n <= kReels; ++n) trace.directions[n - 1] = Reel(n).GetDirection();
   trace.keyboardContact = KeyContactTable[ModeIndex][key] - 1;
   if (trace.keyboardContact < 0) return trace.result = -1;
   if (!AllPermutations()) return trace.result = CipherKeyByStackMap(key, deCodeMode);
@@ -204,17 +206,20 @@ StepReport TCipherMachine::StepReelStack() {
   StepReport report;
   // Each chain senses all its pins before any of its reels moves; a reel further along
   // steps only when no reel between it and the driving reel shows a blocking pin.
-  auto chain = [this, &report](std::array<int, 5> order, int& heldBy) {
+  auto chain = [this, &report](std::array<int, 5> order, int& heldBy, int& heldPin) {
     int free = 1;  // reels of the chain, from the driving one, that may step
     while (free < 5 && !Reel(order[free - 1]).IsBlockPin()) ++free;
-    if (free < 5) heldBy = order[free - 1];
+    if (free < 5) {
+      heldBy = order[free - 1];
+      heldPin = Reel(heldBy).SensingPosition();
+    }
     for (int i = free - 1; i >= 0; --i) {
       Reel(order[i]).Step();
       report.stepped |= static_cast<std::uint16_t>(1u << (order[i] - 1));
     }
   };
-  chain({2, 4, 6, 8, 10}, report.evenHeldBy);
-  chain({9, 7, 5, 3, 1}, report.oddHeldBy);
+  chain({2, 4, 6, 8, 10}, report.evenHeldBy, report.evenHeldPin);
+  chain({9, 7, 5, 3, 1}, report.oddHeldBy, report.oddHeldPin);
   return report;
 }
 

@@ -9,11 +9,18 @@
 
 namespace t406 {
 
+/// The number of reels in the stack.
+inline constexpr int kReelCount = 10;
+
 /// Which reels one StepReelStack moved, and which pin held each chain back.
 struct StepReport {
   std::uint16_t stepped = 0;  ///< bit n - 1 set when reel n stepped
   int evenHeldBy = 0;         ///< reel 2, 4, 6 or 8 whose pin held the even chain; 0 if none
   int oddHeldBy = 0;          ///< reel 9, 7, 5 or 3 whose pin held the odd chain; 0 if none
+  /// The rim position (0..29, the reel letter) of the pin that held the even or the odd
+  /// chain, sensed on the holding reel before it stepped; -1 if none held.
+  int evenHeldPin = -1;
+  int oddHeldPin = -1;
   bool Stepped(int reel) const { return (stepped >> (reel - 1)) & 1u; }
 };
 
@@ -31,6 +38,8 @@ struct StackPass {
 /// The whole road of one coded key.
 struct CipherTrace {
   int key = -1;
+  std::array<int, kReelCount> positionsBefore{};    ///< reel 1 first: the positions the key is coded at
+  std::array<TDirection, kReelCount> directions{};  ///< reel 1 first: the way each reel steps
   int keyboardContact = -1;        ///< the contact the key drives; -1: no contact in the mode
   std::vector<StackPass> forward;  ///< each pass up to the reflector plate (loop-backs repeat it)
   int reflectedTo = -1;            ///< reflector plate contact the signal is reflected onto
@@ -44,7 +53,7 @@ struct CipherTrace {
 class TCipherMachine {
  public:
   using StackMap = std::array<std::int16_t, kContacts>;
-  static constexpr int kReels = 10;
+  static constexpr int kReels = kReelCount;
 
   /// Ten new reels (user series, position 0) and mode index 0.
   TCipherMachine() = default;

@@ -191,9 +191,8 @@ void TCipherReel::RotateUpDec() {
   NotifyPins();
 }
 
-bool TCipherReel::IsBlockPin() const {
-  const int sensing = (IndexActCipher + (Direction == pUp ? 17 : 20)) % kContacts;
-  return LocalBlockPins[sensing] != 0;
-}
+int TCipherReel::SensingPosition() const { return (IndexActCipher + (Direction == pUp ? 17 : 20)) % kContacts; }
+
+bool TCipherReel::IsBlockPin() const { return LocalBlockPins[SensingPosition()] != 0; }
 
 }  // namespace t406

@@ -65,8 +65,10 @@ class TCipherReel {
   void Step();           ///< one step in the reel's Direction
   void RotateDownInc();  ///< position + 1, 29 wraps to 0
   void RotateUpDec();    ///< position - 1, 0 wraps to 29
-  /// Whether a pin stands at the sensing position: P + 17 going up, P + 20 going down.
+  /// Whether a pin stands at the sensing position.
   bool IsBlockPin() const;
+  /// The rim position where the reel senses its pin: P + 17 going up, P + 20 going down.
+  int SensingPosition() const;
 
   const Contacts& GetLocalContacts() const { return LocalContacts; }
   const Contacts& GetLocalBlockPins() const { return LocalBlockPins; }

@@ -47,6 +47,15 @@ TEST(CliTraceTest, FollowsTheFirstKeyThroughTheMachine) {
   EXPECT_EQ(stroke["result"], 13);
   EXPECT_EQ(stroke["result_cap"], "sbtn_J");
   EXPECT_EQ(stroke["printed"], "J");
+  // Coded at the start positions; reel 2, going up, senses its pin at 0 + 17 and holds the
+  // even chain; reel 7, going down, senses at 0 + 20 and holds the odd chain.
+  EXPECT_EQ(stroke["positions_before"], json(std::array<int, 10>{}));
+  EXPECT_EQ(stroke["directions"], (json{"down", "up", "down", "up", "down", "up", "down", "up", "down", "up"}));
+  EXPECT_EQ(stroke["stepped"], (json{2, 7, 9}));
+  EXPECT_EQ(stroke["even_chain_held_by"], 2);
+  EXPECT_EQ(stroke["even_chain_held_pin"], 17);
+  EXPECT_EQ(stroke["odd_chain_held_by"], 7);
+  EXPECT_EQ(stroke["odd_chain_held_pin"], 20);
   EXPECT_EQ(lines[1], "J");
 }
 
@@ -126,7 +135,10 @@ TEST(CliTraceTest, TraceLinesMatchTheRunAndItsStepping) {
       if (stroke.contains("plain_text")) {
         EXPECT_FALSE(stroke.contains("stepped"));
       } else {
+        EXPECT_EQ(stroke["positions_before"], positions);
         EXPECT_EQ(stroke["stepped"], Moved(positions, stroke["positions"]));
+        EXPECT_EQ(stroke["even_chain_held_by"].is_null(), stroke["even_chain_held_pin"].is_null());
+        EXPECT_EQ(stroke["odd_chain_held_by"].is_null(), stroke["odd_chain_held_pin"].is_null());
         ExpectPassesJoined(stroke);
         longest = std::max({longest, stroke["in"].size(), stroke["back"].size()});
       }

@@ -105,6 +105,23 @@ TEST(Machine, ATracedKeystrokeKeepsTheRoadAndReportsTheSteps) {
   EXPECT_TRUE(trace.forward.empty());
 }
 
+// The first key of the start state, H in "Encipher": reel 2 holds the even chain with the pin
+// it senses going up (position 0 + 17), reel 7 the odd chain with the pin it senses going
+// down (0 + 20), so reels 2, 7 and 9 step.
+TEST(Machine, TheTraceKeepsTheStateBeforeTheStrokeAndTheStepsThePinsThatHeld) {
+  TCipherMachine machine = StartMachine();
+  CipherTrace trace;
+  const StepReport steps = machine.BitBtn12Click(KeyOf('H'), kEncipher, [](std::int16_t) {}, &trace);
+  EXPECT_EQ(trace.positionsBefore, Positions{});
+  for (int n = 1; n <= 10; ++n) EXPECT_EQ(trace.directions[n - 1], n % 2 == 1 ? pDown : pUp) << n;
+  EXPECT_EQ(steps.stepped, (1u << 1) | (1u << 6) | (1u << 8));
+  EXPECT_EQ(steps.evenHeldBy, 2);
+  EXPECT_EQ(steps.evenHeldPin, 17);
+  EXPECT_EQ(steps.oddHeldBy, 7);
+  EXPECT_EQ(steps.oddHeldPin, 20);
+  EXPECT_EQ(machine.Positions(), (Positions{0, 29, 0, 0, 0, 0, 1, 0, 1, 0}));
+}
+
 /// A machine with every reel setting and position drawn at random.
 TCipherMachine RandomMachine(std::mt19937& random, int modeIndex) {
   TCipherMachine machine = StartMachine(modeIndex == 2 ? k10Numerals : k30Letters, modeIndex == 1 ? kLat : kRus);
@@ -171,6 +188,28 @@ TEST(Machine, FollowingTheSignalAgreesWithTheFullStackMap) {
       }
     }
   }
+}
+
+// Whatever the settings, the pin that held a chain stands on the holding reel, and a chain
+// that nothing held names no pin.
+TEST(Machine, TheHeldPinStandsOnTheHoldingReel) {
+  std::mt19937 random(17);
+  int held = 0;
+  for (int round = 0; round < 300; ++round) {
+    TCipherMachine machine = RandomMachine(random, round % 3);
+    const TCipherMachine before = machine;
+    const StepReport steps = machine.StepReelStack();
+    for (const auto& [reel, pin] : {std::pair{steps.evenHeldBy, steps.evenHeldPin}, std::pair{steps.oddHeldBy, steps.oddHeldPin}}) {
+      SCOPED_TRACE(testing::Message() << "round " << round << " reel " << reel);
+      EXPECT_EQ(reel == 0, pin < 0);
+      if (reel == 0) continue;
+      ++held;
+      EXPECT_EQ(before.Reel(reel).GetLocalBlockPins()[pin], 1);
+      EXPECT_TRUE(before.Reel(reel).IsBlockPin());
+      EXPECT_EQ(pin, before.Reel(reel).SensingPosition());
+    }
+  }
+  EXPECT_GT(held, 300);
 }
 
 TEST(Machine, AKeyCanEncipherToItself) {
