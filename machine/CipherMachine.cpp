@@ -150,7 +150,11 @@ int TCipherMachine::CipherKeyTraced(int key, int deCodeMode, CipherTrace& trace)
   trace = CipherTrace{};
   trace.key = key;
   trace.positionsBefore = Positions();
-  for (int n = 1; n <= kReels; ++n) trace.directions[n - 1] = Reel(n).GetDirection();
+  for (int n = 1; n <= kReels; ++n) {
+    trace.directions[n - 1] = Reel(n).GetDirection();
+    trace.reelTypes[n - 1] = Reel(n).GetIndexReelName();
+    trace.mazeSides[n - 1] = Reel(n).GetWiringMazeModulSide();
+  }
   trace.keyboardContact = KeyContactTable[ModeIndex][key] - 1;
   if (trace.keyboardContact < 0) return trace.result = -1;
   if (!AllPermutations()) return trace.result = CipherKeyByStackMap(key, deCodeMode);

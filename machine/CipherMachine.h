@@ -40,6 +40,8 @@ struct CipherTrace {
   int key = -1;
   std::array<int, kReelCount> positionsBefore{};    ///< reel 1 first: the positions the key is coded at
   std::array<TDirection, kReelCount> directions{};  ///< reel 1 first: the way each reel steps
+  std::array<int, kReelCount> reelTypes{};          ///< reel 1 first: the reel type, 0..9
+  std::array<int, kReelCount> mazeSides{};          ///< reel 1 first: the wiring maze side, 1 or 2
   int keyboardContact = -1;        ///< the contact the key drives; -1: no contact in the mode
   std::vector<StackPass> forward;  ///< each pass up to the reflector plate (loop-backs repeat it)
   int reflectedTo = -1;            ///< reflector plate contact the signal is reflected onto

@@ -16,15 +16,15 @@ struct StrokeRecord {
   StepReport steps;
 };
 
-/// One keystroke cycle of the machine with its road kept; print(v) prints the value and
-/// returns what the printer appended.
+/// One keystroke cycle of the machine, recorded; print(v) prints the value and returns
+/// what the printer appended. Without `traced` the road is not kept (the trace stays empty).
 template <class Print>
-StrokeRecord StrikeRecorded(TCipherMachine& machine, int key, int deCodeMode, Print&& print) {
+StrokeRecord StrikeRecorded(TCipherMachine& machine, int key, int deCodeMode, Print&& print, bool traced = true) {
   StrokeRecord record;
   record.key = key;
   record.plain = deCodeMode == kPlainText;
   record.steps = machine.BitBtn12Click(
-      key, deCodeMode, [&](std::int16_t v) { record.printed = print(v); }, &record.trace);
+      key, deCodeMode, [&](std::int16_t v) { record.printed = print(v); }, traced ? &record.trace : nullptr);
   return record;
 }
 

@@ -12,6 +12,7 @@
 #include "KeySheets.h"
 #include "KeyboardPanel.h"
 #include "MessageBoxes.h"
+#include "SignalPath.h"
 #include "SocketLink.h"
 #include "TCounterLabel.h"
 #include "TRadioGroup.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(std::optional<VersionRecord> version, QWidget* parent) : QWidget(
 // before the members and children they use. A closing connection of the link must not
 // raise an error box on a window that is going away.
 TForm1::~TForm1() {
+  delete FSignalPath;
   delete KeyPreview;
   disconnect(SocketLink, nullptr, this, nullptr);
   delete SocketLink;
@@ -54,6 +56,7 @@ void TForm1::btnInit10AClick(QObject*) {
   ResetCounters();
   Printer.ClearTape();
   Memo1->Clear();
+  FSignalPath->Show(std::nullopt);
 }
 
 void TForm1::rgDeCodeModeClick(QObject*) { UpdateKeyEnabling(); }
@@ -76,9 +79,13 @@ void TForm1::BitBtn12Click(TMySpeedButton* sender) {
   Keystroke(static_cast<std::int16_t>(sender->GetTag() & 0xFFFF));
 }
 
+// The road is traced only while the signal path view is open to show it.
 void TForm1::Keystroke(int keyIndex) {
   const int deCodeMode = rgDeCodeMode->ItemIndex();
-  Machine.BitBtn12Click(keyIndex, deCodeMode, [&](std::int16_t value) { Print(value, deCodeMode); });
+  const bool traced = FSignalPath->IsOpen();
+  const StrokeRecord stroke = StrikeRecorded(
+      Machine, keyIndex, deCodeMode, [&](std::int16_t value) { return Print(value, deCodeMode); }, traced);
+  if (traced) FSignalPath->Show(stroke);
 }
 
 TMySpeedButton* TForm1::FindKeyCap(std::uint16_t key) const { return KeyboardPanel->FindKeyCap(key); }
@@ -118,11 +125,12 @@ void TForm1::ShowMessage(const QString& text) { ShowMessageBox(this, QMessageBox
 
 void TForm1::ShowErrorBox(const QString& message) { ReportError(this, message); }
 
-void TForm1::Print(std::int16_t value, int deCodeMode) {
+PrintOutcome TForm1::Print(std::int16_t value, int deCodeMode) {
   const PrintOutcome outcome =
       Printer.PrintResult(value, deCodeMode, rgPrintingMode->ItemIndex(), rgGroups5Mode->ItemIndex());
   Memo1->AppendBytes(outcome.Appended());
   ShowCounters();
+  return outcome;
 }
 
 void TForm1::ShowCounters() {

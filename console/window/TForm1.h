@@ -20,6 +20,7 @@ namespace t406 {
 
 class TCipherReelView;
 class TContextMenus;
+class TSignalPath;
 class TCounterLabel;
 class TFilledShape;
 class TKeyPreview;
@@ -93,6 +94,8 @@ class TForm1 : public QWidget {
   void ShowErrorBox(const QString& message);
   /// The tape's and the page's context menus, to which each feature adds its group.
   TContextMenus& ContextMenus() const { return *FContextMenus; }
+  /// The "Signal Path" view's controller: it shows each keystroke while the view is open.
+  TSignalPath& SignalPath() const { return *FSignalPath; }
 
   /// Runs a handler inside the error guard.
   template <class Handler>
@@ -148,12 +151,13 @@ class TForm1 : public QWidget {
   void ConnectLink();
   void ConnectCommandKeys();
   void SetTabOrder();
-  /// Shows what one PrintResult appended and the counters it left.
-  void Print(std::int16_t value, int deCodeMode);
+  /// Shows what one PrintResult appended and the counters it left; returns what it appended.
+  PrintOutcome Print(std::int16_t value, int deCodeMode);
   void ShowCounters();
   void FitOuterSize();
 
   TContextMenus* FContextMenus = nullptr;
+  TSignalPath* FSignalPath = nullptr;
   std::optional<VersionRecord> Version;
   bool OuterSizeFitted = false;
 };

@@ -6,6 +6,7 @@
 #include "ContextMenus.h"
 #include "KeyPreview.h"
 #include "KeySheets.h"
+#include "SignalPath.h"
 #include "KeyboardPanel.h"
 #include "SocketLink.h"
 #include "TCounterLabel.h"
@@ -55,6 +56,7 @@ void TForm1::ConnectCommandKeys() {
   };
   KeyPreview->SetCommandKey(Qt::Key_Menu, contextMenu);
   KeyPreview->SetCommandKey(Qt::ShiftModifier | Qt::Key_F10, contextMenu);
+  FSignalPath = new TSignalPath(this, *KeyPreview, *FContextMenus);
 }
 
 void TForm1::ConnectLink() {

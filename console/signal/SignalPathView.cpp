@@ -1,0 +1,93 @@
+#include "SignalPathView.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+
+#include "ErrorGuard.h"
+#include "PictureFile.h"
+#include "SignalDescription.h"
+#include "SignalPicture.h"
+
+namespace t406 {
+namespace {
+
+const QString kPngFilter = QStringLiteral("PNG image (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
+
+QString NoRoadDescription() { return QStringLiteral("No keystroke shown yet."); }
+
+}  // namespace
+
+TSignalPathView::TSignalPathView(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("SignalPathView"));
+  setWindowTitle(QStringLiteral("Signal Path"));
+  setAccessibleName(QStringLiteral("Signal Path"));
+  setAccessibleDescription(NoRoadDescription());
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(kLeastWidth, kLeastHeight);
+  resize(960, 600);
+}
+
+void TSignalPathView::Show(const std::optional<StrokeRecord>& stroke) {
+  if (stroke) {
+    FRoad = RoadOf(*stroke);
+  } else {
+    FRoad.reset();
+  }
+  setAccessibleDescription(FRoad ? QString::fromStdString(DescribeRoad(*FRoad)) : NoRoadDescription());
+  update();
+}
+
+QImage TSignalPathView::Render(QSize size, qreal pixelRatio) const {
+  QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(pixelRatio);
+  QPainter painter(&image);
+  PaintSignalPicture(painter, QRectF(QPointF(0, 0), size), FRoad ? &*FRoad : nullptr);
+  return image;
+}
+
+bool TSignalPathView::SavePicture(const QString& path) {
+  const SignalRoad* road = FRoad ? &*FRoad : nullptr;
+  const QString failure = t406::SavePicture(path, size(), devicePixelRatioF(), [road](QPainter& painter, const QRectF& area) {
+    PaintSignalPicture(painter, area, road);
+  });
+  if (failure.isEmpty()) return true;
+  ReportError(this, QStringLiteral("The picture could not be saved to \"%1\": %2.")
+                        .arg(QDir::toNativeSeparators(path), failure));
+  return false;
+}
+
+void TSignalPathView::SavePictureAs() {
+  QString filter = kPngFilter;
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Picture As"), QStringLiteral("signal-path.png"),
+                                              kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+  SavePicture(path);
+}
+
+QMenu* TSignalPathView::CreateContextMenu() {
+  auto* menu = new QMenu(this);
+  menu->addAction(QStringLiteral("Save Picture As…"), this, [this] { RunGuarded(this, [this] { SavePictureAs(); }); });
+  return menu;
+}
+
+void TSignalPathView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintSignalPicture(painter, QRectF(rect()), FRoad ? &*FRoad : nullptr);
+}
+
+void TSignalPathView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = CreateContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+}  // namespace t406

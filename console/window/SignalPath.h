@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+#include "StrokeRecord.h"
+
+class QWidget;
+
+namespace t406 {
+
+class TContextMenus;
+class TKeyPreview;
+class TSignalPathView;
+
+/// The window's side of the "Signal Path" view: F2 and the menus' "Signal Path" open and
+/// close it; while it is open each keystroke is traced and shown in it. The view exists
+/// only while it is open.
+class TSignalPath : public QObject {
+  Q_OBJECT
+
+ public:
+  /// F2 on the window (or on the view) toggles the view; the menus offer the same.
+  TSignalPath(QWidget* window, TKeyPreview& preview, TContextMenus& menus);
+  ~TSignalPath() override;
+
+  bool IsOpen() const { return !FView.isNull(); }
+  /// Opens the view beside the window, without taking the keyboard from it, or closes it.
+  void Toggle();
+  /// Shows a keystroke's road while the view is open, or empties it (after a reset, an
+  /// applied key or an undo back to the start).
+  void Show(const std::optional<StrokeRecord>& stroke);
+  /// The view while it is open, else null.
+  TSignalPathView* View() const;
+
+ private:
+  void Open();
+
+  QWidget* FWindow;
+  TKeyPreview& FPreview;
+  QPointer<TSignalPathView> FView;
+};
+
+}  // namespace t406
