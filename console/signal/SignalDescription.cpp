@@ -44,7 +44,6 @@ std::string PassWords(const SignalRoad& road, const RoadPass& pass) {
   std::string text = road.passes.size() > 2 ? Joined("pass ", Number(pass.number), ": ") : std::string();
   const int plateRow = StopAt(pass, pass.inward ? kReflectorColumn : kEntryPlateColumn).enterRow;
   if (pass.inward) {
-    if (pass.number > 1) text += Joined("contact ", Number(StopAt(pass, kKeyboardColumn).enterRow), ", ");
     text += Joined("entry plate ", Number(PlateOfRow(StopAt(pass, kEntryPlateColumn).enterRow)), ", ");
     text += Joined(ReelContacts(pass), ", reflector plate ", Number(PlateOfRow(plateRow)));
     if (pass.loopToRow >= 0) text += Joined(", loop-back to contact ", Number(pass.loopToRow));
