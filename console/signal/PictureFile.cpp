@@ -24,6 +24,7 @@ QString WriteSvg(QSaveFile& file, QSize size, const PicturePainter& paint) {
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
   svg.setSize(size);
+  svg.setResolution(96);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(QStringLiteral("Signal Path"));
   QPainter painter;

@@ -40,6 +40,7 @@ void TSignalPathView::Show(const std::optional<StrokeRecord>& stroke) {
   } else {
     FRoad.reset();
   }
+  // Qt announces the new description to a screen reader (a description-changed event).
   setAccessibleDescription(FRoad ? QString::fromStdString(DescribeRoad(*FRoad)) : NoRoadDescription());
   update();
 }

@@ -53,7 +53,11 @@ void TSignalPath::Open() {
   view->move(at);
   FView = view;
   FPreview.AddCompanion(view);
+  // The view never takes the keyboard from the window: a platform that activates every
+  // window it shows gives the activation straight back.
+  const bool windowActive = FWindow->isActiveWindow();
   view->show();
+  if (windowActive) FWindow->activateWindow();
 }
 
 }  // namespace t406
