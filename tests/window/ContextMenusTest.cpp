@@ -55,17 +55,20 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QTest::addColumn<QStringList>("tape");
     QTest::addColumn<QStringList>("page");
     const QStringList edit{"&Copy", "Select All"};
-    // The key sheets' own entries, always in the Keys group.
+    // The key sheets' own entries, always in the Keys group, and the signal path view's,
+    // always in the Views group.
     const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…"};
-    QTest::newRow("nothing added") << "" << (edit + QStringList{"|"} + keys) << keys;
-    QTest::newRow("views") << "V" << (edit + QStringList{"|"} + keys + QStringList{"|", "V"})
-                           << (keys + QStringList{"|", "V"});
-    QTest::newRow("messages") << "M" << (edit + QStringList{"|", "M", "|"} + keys) << keys;
-    QTest::newRow("keys, then messages") << "KM" << (edit + QStringList{"|", "M", "|"} + keys + QStringList{"K"})
-                                         << (keys + QStringList{"K"});
+    const QStringList views{QStringLiteral("Signal Path\tF2")};
+    const QStringList bar{"|"};
+    QTest::newRow("the window's own") << "" << (edit + bar + keys + bar + views) << (keys + bar + views);
+    QTest::newRow("views") << "V" << (edit + bar + keys + bar + views + QStringList{"V"})
+                           << (keys + bar + views + QStringList{"V"});
+    QTest::newRow("messages") << "M" << (edit + QStringList{"|", "M", "|"} + keys + bar + views) << (keys + bar + views);
+    QTest::newRow("keys, then messages") << "KM" << (edit + QStringList{"|", "M", "|"} + keys + QStringList{"K", "|"} + views)
+                                         << (keys + QStringList{"K", "|"} + views);
     QTest::newRow("all, last first") << "VKM"
-                                     << (edit + QStringList{"|", "M", "|"} + keys + QStringList{"K", "|", "V"})
-                                     << (keys + QStringList{"K", "|", "V"});
+                                     << (edit + QStringList{"|", "M", "|"} + keys + QStringList{"K", "|"} + views + QStringList{"V"})
+                                     << (keys + QStringList{"K", "|"} + views + QStringList{"V"});
   }
   void groupsFollowThePlan() {
     QFETCH(QString, added);
@@ -94,7 +97,7 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("opened");
     const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…"};
-    const QStringList page = keys + QStringList{"|", "V"};
+    const QStringList page = keys + QStringList{"|", "Signal Path\tF2", "V"};
     const QStringList tape = QStringList{"&Copy", "Select All", "|"} + page;
     const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
     QTest::newRow("tape, Menu key") << "Memo1" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << tape;
@@ -130,10 +133,10 @@ class ContextMenusTest : public QObject, public Form1Fixture {
   void rightClickOpensTheMenuOfThePlace_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("opened");
-    const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…", "K"};
-    QTest::newRow("page's empty area") << "TabSheet3" << keys;
-    QTest::newRow("reel number") << "Label1" << keys;
-    QTest::newRow("tape") << "Memo1" << (QStringList{"&Copy", "Select All", "|"} + keys);
+    const QStringList page{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…", "K", "|", "Signal Path\tF2"};
+    QTest::newRow("page's empty area") << "TabSheet3" << page;
+    QTest::newRow("reel number") << "Label1" << page;
+    QTest::newRow("tape") << "Memo1" << (QStringList{"&Copy", "Select All", "|"} + page);
   }
   void rightClickOpensTheMenuOfThePlace() {
     QFETCH(QString, target);
