@@ -25,7 +25,6 @@ struct StrokeCase {
 /// state, printing letters in groups of five.
 inline StrokeRecord Recorded(const StrokeCase& c, TCipherMachine* after = nullptr) {
   TCipherMachine machine;
-  machine.ApplyLayoutSettings();
   machine.ApplyStartSettings();
   machine.UpdateModeIndex(c.mode30_10, c.specialMode);
   TPrinter printer;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ContextMenus.h"
+#include "KeySettings.h"
 #include "Form1Fixture.h"
 #include "SignalPath.h"
 #include "SignalPathView.h"
@@ -159,14 +160,27 @@ class SignalPathTest : public QObject, public Form1Fixture {
     QVERIFY(View()->accessibleDescription().contains(QStringLiteral(", printed X; ")));
   }
 
-  void rotorPhaseEmptiesTheView() {
+  // The rotor phase reset and an applied key leave the view empty until the next keystroke.
+  void resetAndAppliedKeyEmptyTheView_data() {
+    QTest::addColumn<bool>("applyKey");
+    QTest::newRow("Rotor Phase AAAAA AAAAA") << false;
+    QTest::newRow("an applied key") << true;
+  }
+  void resetAndAppliedKeyEmptyTheView() {
+    QFETCH(bool, applyKey);
     Choose(Parts->rgDeCodeMode, kEncipher);
     QTest::keyClick(Form.get(), Qt::Key_F2);
     Type("H");
     QVERIFY(View()->Road());
-    Parts->btnInit10A->click();
+    if (applyKey) {
+      Form->ApplyKey(KeySettingsOf(Parts->Machine));
+    } else {
+      Parts->btnInit10A->click();
+    }
     QVERIFY(!View()->Road());
     QCOMPARE(View()->accessibleDescription(), QStringLiteral("No keystroke shown yet."));
+    Type("H");
+    QVERIFY(View()->Road());
   }
 
   // The view's own menu opens by a right click, the Menu key and Shift+F10 on the view.
