@@ -21,6 +21,15 @@ if(T406_HARDENING)
   add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
 
+# A plain C++ library is linked only into the project's programs, so it is built as code
+# of a position-independent executable (-fPIE), not of a shared library (-fPIC): -fPIC keeps
+# every call between its functions open to interposition, which costs the machine's
+# keystroke about a sixth more instructions. Qt's own targets ask for -fPIC themselves.
+function(t406_plain_library target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${target} PRIVATE -fPIE)
+endfunction()
+
 # Fails the configure when a target that compiles code does not link t406_warnings, or
 # links a Qt library without AUTOMOC (nothing turns it on for the whole project).
 function(t406_check_targets dir)
