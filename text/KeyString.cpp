@@ -4,6 +4,7 @@
 
 #include "TextCodec.h"
 #include "KeyCheckGroup.h"
+#include "KeyLineWords.h"
 #include "ReelLetters.h"
 
 namespace t406 {
@@ -20,9 +21,10 @@ struct KeyFault {
   std::string message;
 };
 
-bool IsBlank(char32_t ch) { return ch == U' ' || ch == U'\t'; }
-bool IsLineBreak(char32_t ch) { return ch == U'\n' || ch == U'\r'; }
-bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
+using keyline::IsBlank;
+using keyline::IsLineBreak;
+using keyline::WithoutListNumber;
+
 bool IsLatinLetter(char32_t ch) { return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z'); }
 
 std::string Utf8(std::u32string_view text) { return Utf32ToUtf8(text); }
@@ -46,15 +48,6 @@ std::vector<std::u32string_view> Tokens(std::u32string_view text) {
   return tokens;
 }
 
-/// Drops a key-list number: digits followed by blanks, before the series.
-std::u32string_view WithoutListNumber(std::u32string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  if (i == 0 || i == text.size() || !IsBlank(text[i])) return text;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  return text.substr(i);
-}
-
 /// A reel letter 0..last; `what` names the setting for the message ("reel 4: type").
 int Letter(const std::string& what, char32_t ch, int last) {
   const std::string allowed = "a reel letter " + ReelLettersUtf8(0, last);
@@ -67,9 +60,7 @@ int Letter(const std::string& what, char32_t ch, int last) {
 }
 
 TReelSeries Series(std::u32string_view token) {
-  const bool k = token.size() == 2 && (token[1] == U'K' || token[1] == U'k' || token[1] == U'К' || token[1] == U'к');
-  if (k && token[0] == U'6') return p6K;
-  if (k && token[0] == U'3') return p3K;
+  if (const std::optional<TReelSeries> series = keyline::SeriesOfToken(token)) return *series;
   throw KeyFault{"series: must be 6K or 3K, found \"" + Utf8(token) + "\""};
 }
 

@@ -1,19 +1,18 @@
 #include "KeyText.h"
 
+#include "KeyLineWords.h"
 #include "KeyRecord.h"
+#include "TextCodec.h"
 
 namespace t406 {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The Cyrillic К, capital and small, as UTF-8.
-constexpr std::string_view kCyrillicK = "\xD0\x9A";
-constexpr std::string_view kCyrillicSmallK = "\xD0\xBA";
+// Enough of a text to hold a key-list number and the series token after it.
+constexpr std::size_t kFirstWordBytes = 64;
 
 bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 std::string_view SkipSpaces(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -25,31 +24,23 @@ std::string_view WithoutMark(std::string_view text) {
   return text;
 }
 
-/// The text after a key-list number and its blanks, or the text as it was.
-std::string_view SkipListNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  if (i == 0 || i == text.size() || !IsBlank(text[i])) return text;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  return text.substr(i);
-}
-
+/// Whether the text's first word, after a key-list number, is a series token. Only the
+/// start of the text is decoded (a character cut short at its end is left out), so a
+/// long dropped text costs no more than a short one.
 bool StartsWithSeries(std::string_view text) {
-  if (text.empty() || (text[0] != '6' && text[0] != '3')) return false;
-  text.remove_prefix(1);
-  std::size_t k = 0;
-  if (!text.empty() && (text[0] == 'K' || text[0] == 'k')) k = 1;
-  if (text.starts_with(kCyrillicK) || text.starts_with(kCyrillicSmallK)) k = kCyrillicK.size();
-  if (k == 0) return false;
-  text.remove_prefix(k);
-  return text.empty() || IsSpace(text[0]);
+  const std::u32string start = Utf8ToUtf32(text.substr(0, kFirstWordBytes)).text;
+  const std::u32string_view rest = keyline::WithoutListNumber(start);
+  std::size_t end = 0;
+  while (end < rest.size() && !keyline::IsBlank(rest[end]) && !keyline::IsLineBreak(rest[end])) ++end;
+  const bool wordEnds = end < rest.size() || text.size() <= kFirstWordBytes;
+  return wordEnds && keyline::SeriesOfToken(rest.substr(0, end)).has_value();
 }
 
 }  // namespace
 
 bool LooksLikeKey(std::string_view utf8) {
   const std::string_view text = SkipSpaces(WithoutMark(utf8));
-  return text.starts_with('{') || StartsWithSeries(SkipListNumber(text));
+  return text.starts_with('{') || StartsWithSeries(text);
 }
 
 KeyTextResult ReadKeyText(std::string_view utf8) {

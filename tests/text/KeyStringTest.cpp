@@ -185,9 +185,11 @@ struct Look {
 
 static constexpr std::array kLooks = {
     Look{"6K АА1АА", true},       Look{"  3k\tx", true},     Look{"\n\n6К", true},
-    Look{"07\t6K АА1АА", true},   Look{"{\"settings\":", true}, Look{"\xEF\xBB\xBF 6K", true}, Look{"HELLO", false},      Look{"6KA", false},
+    Look{"07\t6K АА1АА", true},   Look{"{\"settings\":", true}, Look{"\xEF\xBB\xBF 6K", true},
+    Look{"HELLO", false},         Look{"6KA", false},
     Look{"66K", false},           Look{"6", false},          Look{"", false},
-    Look{"01 HELLO", false},      Look{"6 K", false},
+    Look{"01 HELLO", false},      Look{"6 K", false},        Look{"6K\xD0", true},
+    Look{"0000000000000000000000000000000000000000000000000000000000000 6KK", false},
 };
 
 TEST(KeyStringTest, LooksLikeAKeyByItsFirstWord) {
