@@ -18,10 +18,12 @@ namespace {
 constexpr int kBadArgument = 2;
 
 // Qt's own options that take a value, by name without dashes.
-constexpr std::array<std::string_view, 17> kQtValueOptions = {
+constexpr std::array<std::string_view, 16> kQtValueOptions = {
     "platform", "platformpluginpath", "platformtheme", "plugin",    "qwindowgeometry", "geometry",
     "qwindowtitle", "title",          "qwindowicon",   "icon",      "session",         "display",
-    "name",     "style",              "stylesheet",    "visual",    "qmljsdebugger"};
+    "name",     "style",              "stylesheet",    "visual"};
+// Qt's options that take their value only after "=".
+constexpr std::array<std::string_view, 1> kQtJoinedOptions = {"qmljsdebugger"};
 // Qt's own options that stand alone.
 constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "widgetcount", "testability",
                                                       "nograb",  "dograb",      "sync"};
@@ -68,11 +70,12 @@ void SplitArguments(int argc, const char* const* argv, WindowStart& start, std::
     const std::string_view arg = argv[i];
     const std::optional<std::string_view> name = optionsEnded ? std::nullopt : QtOptionName(arg);
     if (arg == "--") optionsEnded = true;
-    if (name && IsIn(*name, kQtFlags) && arg.find('=') == std::string_view::npos) {
+    const bool joined = arg.find('=') != std::string_view::npos;
+    if (name && ((IsIn(*name, kQtFlags) && !joined) || (IsIn(*name, kQtJoinedOptions) && joined))) {
       start.qtArguments.emplace_back(arg);
     } else if (name && IsIn(*name, kQtValueOptions)) {
       start.qtArguments.emplace_back(arg);
-      if (arg.find('=') == std::string_view::npos && i + 1 < argc) start.qtArguments.emplace_back(argv[++i]);
+      if (!joined && i + 1 < argc) start.qtArguments.emplace_back(argv[++i]);
     } else {
       own.emplace_back(arg);
     }

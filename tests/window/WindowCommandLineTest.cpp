@@ -55,8 +55,9 @@ class WindowCommandLineTest : public QObject {
     QTest::newRow("style beside a FILE") << QStringList{"-style", "fusion", "@sheet"}
                                          << QStringList{"t406", "-style", "fusion"} << kStartKey;
     QTest::newRow("FILE first, then two dashes and =")
-        << QStringList{"@sheet", "--platform=offscreen", "-display", ":7", "-reverse"}
-        << QStringList{"t406", "--platform=offscreen", "-display", ":7", "-reverse"} << kStartKey;
+        << QStringList{"@sheet", "--platform=offscreen", "-display", ":7", "-reverse", "-qmljsdebugger=port:9"}
+        << QStringList{"t406", "--platform=offscreen", "-display", ":7", "-reverse", "-qmljsdebugger=port:9"}
+        << kStartKey;
     QTest::newRow("geometry and key")
         << QStringList{"-geometry", "800x700+10+10", "--key", kOtherKey, "-stylesheet", "a.qss"}
         << QStringList{"t406", "-geometry", "800x700+10+10", "-stylesheet", "a.qss"}
