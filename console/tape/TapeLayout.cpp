@@ -42,6 +42,20 @@ void TTapeLayout::Extend(QStringView text, qsizetype from) {
   length_ = text.size();
 }
 
+// The lines before the line of the last kept character were each ended by a character
+// on that line or earlier, which the cut keeps; the line before it may have been ended by
+// the first character after the cut (a group that wrapped, or a run too long for a line),
+// so it is laid out again from its start.
+void TTapeLayout::CutTo(QStringView text) {
+  if (text.isEmpty()) return Clear();
+  const qsizetype lastKept = LineOf(text.size() - 1);
+  const qsizetype from = std::max<qsizetype>(0, lastKept - 1);
+  const qsizetype start = LineStart(from);
+  starts_.resize(static_cast<std::size_t>(from));
+  StartLine(start, 0);
+  Extend(text, start);
+}
+
 void TTapeLayout::Place(QChar c, qsizetype index) {
   if (starts_.empty() || lineClosed_) StartLine(index, 0);
   if (c == u'\n') {

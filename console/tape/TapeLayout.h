@@ -12,7 +12,8 @@ namespace t406 {
 /// breaks after the last blank that still fits; a run of characters without blanks longer
 /// than a line breaks at the edge. Blanks at a line's end hang past the edge. The tape only
 /// grows, so lines are kept as the characters arrive: appending costs only the new
-/// characters, and only a change of width or font lays out the whole tape again.
+/// characters, and only a change of width or font lays out the whole tape again. A cut
+/// of the end (undo) lays out again only the lines next to the cut.
 class TTapeLayout {
  public:
   TTapeLayout();
@@ -29,6 +30,10 @@ class TTapeLayout {
   void Relayout(QStringView text);
   /// Lays out text[from, end), which was just appended to text laid out up to from.
   void Extend(QStringView text, qsizetype from);
+  /// The tape was cut back to text (a prefix of the text laid out before). Only the line
+  /// of the last kept character and the line before it can change (a cut can pull a
+  /// wrapped group back up), so only those are laid out again.
+  void CutTo(QStringView text);
 
   /// Number of lines; an empty tape has none.
   qsizetype LineCount() const { return static_cast<qsizetype>(starts_.size()); }

@@ -72,6 +72,23 @@ void TTapeView::Clear() {
   }
 }
 
+void TTapeView::CutTo(qsizetype length) {
+  if (length < 0 || length >= text_.size()) return;
+  if (length == 0) return Clear();
+  const QString removed = text_.sliced(length);
+  const bool selectionMoves = SelectionEnd() > length;
+  text_.truncate(length);
+  layout_.CutTo(text_);
+  anchor_ = std::min(anchor_, length);
+  cursor_ = std::min(cursor_, length);
+  UpdateScrollRange();
+  ScrollToEnd();
+  viewport()->update();
+  if (selectionMoves) NotifySelection();
+  QAccessibleTextRemoveEvent gone(this, static_cast<int>(length), removed);
+  QAccessible::updateAccessibility(&gone);
+}
+
 QString TTapeView::SelectedText() const { return text_.mid(SelectionStart(), SelectionEnd() - SelectionStart()); }
 
 void TTapeView::SetSelection(qsizetype anchor, qsizetype cursor) {

@@ -13,7 +13,7 @@ namespace t406 {
 
 /// The printer tape: read-only text that only grows, wrapped at the area's width, with a
 /// vertical scroll bar. Each append lays out only the new characters and keeps the newest
-/// in view; a paint draws only the lines in view. The operator can select with the mouse
+/// in view; a paint draws only the lines in view. Undo may cut the end off again. The operator can select with the mouse
 /// and copy through the context menu. The tape binds no keys: the caps' PC keys (Ctrl held
 /// or not) pass on to the window.
 class TTapeView : public QAbstractScrollArea {
@@ -26,6 +26,9 @@ class TTapeView : public QAbstractScrollArea {
   void AppendBytes(std::string_view cp1250);
   /// Empties the tape.
   void Clear();
+  /// Cuts the tape back to its first `length` characters (undo); the selection is kept
+  /// where it still lies on the tape. Costs only the lines next to the cut.
+  void CutTo(qsizetype length);
   /// The whole tape as text.
   QString Text() const { return text_; }
 

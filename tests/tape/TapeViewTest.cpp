@@ -24,6 +24,10 @@ class TapeViewTest : public QObject {
   void rewrapsOnResize();
   void keptLinesMatchAFreshLayout();
   void clearEmptiesTape();
+  void cutPullsWrappedGroupBack_data();
+  void cutPullsWrappedGroupBack();
+  void everyCutMatchesAFreshLayout();
+  void cutKeepsSelectionOnTheTape();
   void scrollsToTheEndOnAppend();
   void drawsDistinctLetters();
   void clearedTapeDrawsNothing();
@@ -134,6 +138,77 @@ void TapeViewTest::clearEmptiesTape() {
   view.AppendBytes("XY");
   QCOMPARE(view.Text(), QStringLiteral("XY"));
   QCOMPARE(Lines(view), QStringLiteral("XY"));
+}
+
+void TapeViewTest::cutPullsWrappedGroupBack_data() {
+  QTest::addColumn<int>("columns");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QString>("lines");
+  QTest::newRow("wrapped group comes back up") << 10 << QByteArray("ABCDE FGHIJ") << 10 << QStringLiteral("ABCDE FGHI");
+  QTest::newRow("group space hangs again") << 11 << QByteArray("ABCDE FGHIJ KLMNO") << 12
+                                           << QStringLiteral("ABCDE FGHIJ ");
+  QTest::newRow("long run rejoins") << 8 << QByteArray("AB CDEFGHIJKLMN") << 8 << QStringLiteral("AB CDEFG");
+  QTest::newRow("edge break undone") << 8 << QByteArray("ABCDEFGHIJKLMNOPQRST") << 9
+                                     << QStringLiteral("ABCDEFGH|I");
+  QTest::newRow("down to one character") << 5 << QByteArray("ABCDE FGHIJ KL") << 1 << QStringLiteral("A");
+}
+
+// Undoing the character that wrapped a group pulls that group back up.
+void TapeViewTest::cutPullsWrappedGroupBack() {
+  QFETCH(int, columns);
+  QFETCH(QByteArray, bytes);
+  QFETCH(int, length);
+  QFETCH(QString, lines);
+  TTapeView& view = fixture_.View();
+  SetColumns(view, columns);
+  view.AppendBytes(bytes.toStdString());
+  view.CutTo(length);
+  QCOMPARE(view.Text(), QString::fromLatin1(bytes.left(length)));
+  QCOMPARE(Lines(view), lines);
+}
+
+// A cut anywhere gives the lines a fresh layout of what is left gives, and the tape goes
+// on growing from there as if the cut characters had never come.
+void TapeViewTest::everyCutMatchesAFreshLayout() {
+  TTapeView& view = fixture_.View();
+  SetColumns(view, 13);
+  std::string tape;
+  for (int n = 0; n < 60; ++n) {
+    tape += std::string(static_cast<std::size_t>(1 + (n * 7) % 19), static_cast<char>('A' + n % 26));
+    tape += std::string(static_cast<std::size_t>(1 + n % 3), ' ');
+  }
+  view.AppendBytes(tape);
+  TTapeLayout fresh;
+  fresh.SetFont(view.font());
+  fresh.SetWidth(view.Layout().Width());
+  const auto starts = [](const TTapeLayout& layout) {
+    std::vector<qsizetype> lines;
+    for (qsizetype i = 0; i < layout.LineCount(); ++i) lines.push_back(layout.LineStart(i));
+    return lines;
+  };
+  for (std::size_t length = tape.size(); length-- > 1;) {
+    view.CutTo(static_cast<qsizetype>(length));
+    fresh.Relayout(view.Text());
+    QCOMPARE(starts(view.Layout()), starts(fresh));
+  }
+  view.AppendBytes(std::string_view(tape).substr(1));
+  fresh.Relayout(view.Text());
+  QCOMPARE(view.Text(), QString::fromStdString(tape));
+  QCOMPARE(starts(view.Layout()), starts(fresh));
+}
+
+void TapeViewTest::cutKeepsSelectionOnTheTape() {
+  TTapeView& view = fixture_.View();
+  view.AppendBytes("ABCDE FGHIJ KLMNO");
+  view.SetSelection(3, 15);
+  view.CutTo(8);
+  QCOMPARE(view.SelectedText(), QStringLiteral("DE FG"));
+  view.CutTo(2);
+  QVERIFY(!view.HasSelection());
+  QCOMPARE(view.CursorPosition(), 2);
+  view.CutTo(5);  // longer than the tape: nothing to cut
+  QCOMPARE(view.Text(), QStringLiteral("AB"));
 }
 
 void TapeViewTest::scrollsToTheEndOnAppend() {
