@@ -1,6 +1,7 @@
 #include "Printer.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "Modes.h"
 #include "PrintTables.h"
@@ -70,6 +71,19 @@ void TPrinter::ResetCounters() {
 }
 
 void TPrinter::ClearTape() { TapeText.clear(); }
+
+PrinterMark TPrinter::Mark() const { return {TapeText.size(), LetterCount, GroupCount, FigureShift}; }
+
+void TPrinter::ReturnTo(const PrinterMark& mark) {
+  if (mark.tapeLength < TapeText.size()) TapeText.resize(mark.tapeLength);
+  LetterCount = static_cast<std::int8_t>(mark.letterCount);
+  GroupCount = mark.groupCount;
+  FigureShift = mark.figureShift;
+}
+
+std::string TPrinter::TakeTape() { return std::exchange(TapeText, std::string()); }
+
+void TPrinter::RestoreTape(std::string tape) { TapeText = std::move(tape); }
 
 bool TPrinter::GetFigureShift() const { return FigureShift; }
 void TPrinter::SetFigureShift(bool value) { FigureShift = value; }

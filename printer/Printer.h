@@ -17,6 +17,16 @@ struct PrintOutcome {
   std::string_view Appended() const { return {appended, static_cast<std::size_t>(appendedCount)}; }
 };
 
+/// What undo gives back of the printer: the counters, the figure shift and how long the
+/// tape was.
+struct PrinterMark {
+  std::size_t tapeLength = 0;
+  int letterCount = 0;
+  int groupCount = 0;
+  bool figureShift = false;
+  bool operator==(const PrinterMark&) const = default;
+};
+
 /// The printer: figure shift, the two counters and the tape as code-page-1250 bytes.
 class TPrinter {
  public:
@@ -26,6 +36,16 @@ class TPrinter {
   void ResetCounters();
   /// Empties the tape (the rotor phase reset).
   void ClearTape();
+
+  /// The state that undo brings back later.
+  PrinterMark Mark() const;
+  /// Back to a mark of this tape: the tape is cut to the mark's length (never
+  /// lengthened), and the counters and figure shift are the mark's.
+  void ReturnTo(const PrinterMark& mark);
+  /// Empties the tape and hands its bytes over, so that undo can put them back.
+  std::string TakeTape();
+  /// The tape becomes these bytes again (undoing an emptying).
+  void RestoreTape(std::string tape);
 
   bool GetFigureShift() const;
   void SetFigureShift(bool value);  ///< start-up clears it

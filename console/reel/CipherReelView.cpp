@@ -154,6 +154,16 @@ void TCipherReelView::TakeChoice(TReelComboBox* box, void (TCipherReel::*store)(
   if (choice.pins) UpdateBlockPins();
 }
 
+void TCipherReelView::RunOperatorAction(const std::function<void()>& handler) {
+  const auto state = [this] {
+    return std::array{FReel.GetIndexActCipher(),      FReel.GetIndexReelName(),   FReel.GetIndexWiringMazeModulName(),
+                      FReel.GetWiringMazeModulSide(), FReel.GetOuterRimShift(), FReel.GetWiringMazeShift()};
+  };
+  const auto before = state();
+  RunGuarded(this, handler);
+  if (state() != before) emit ChangedByOperator();
+}
+
 void TCipherReelView::RecolourShiftBoxes(TReelComboBox* changed) {
   const bool equal = FReel.GetOuterRimShift() == FReel.GetWiringMazeShift();
   const QColor colour = equal ? kEqualShiftsColour : kUnequalShiftsColour;

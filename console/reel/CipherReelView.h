@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "CipherReel.h"
 #include "ReelObserver.h"
@@ -96,6 +97,12 @@ class TCipherReelView : public QWidget, public ReelObserver {
   void OnChangeMazeModulSide();
   void OnChangeOuterRimShift();
   void OnChangeWiringMazeShift();
+
+ signals:
+  /// The operator turned the reel by its arrows or changed one of its settings.
+  void ChangedByOperator();
+
+ public:
   /// A button released on a letter window, the up/down or the reel's surface: the right
   /// button switches the view.
   void LabelOnMouseUp(Qt::MouseButton button);
@@ -129,6 +136,8 @@ class TCipherReelView : public QWidget, public ReelObserver {
   TReelComboBox* SetUpSettingsBox(TReelComboBox* box, const char* name, const QFont& font, const char* hint,
                                   void (TCipherReelView::*handler)());
   void WatchRightClicks(QWidget* child);
+  /// Runs a handler of the operator's act in the guard; tells when it moved or reset the reel.
+  void RunOperatorAction(const std::function<void()>& handler);
   bool FilterMouseButton(QEvent* event);
   bool FilterContextMenu(QEvent* event);
   void ToggleView();

@@ -74,7 +74,7 @@ TUpDown* TCipherReelView::CreateUpDownButton() {
   upDown->SetWrap(true);
   upDown->SetArrowKeys(true);
   connect(upDown, &TUpDown::Click, this,
-          [this](TUDBtnType button) { RunGuarded(this, [&] { UpDownClick(button); }); });
+          [this](TUDBtnType button) { RunOperatorAction([&] { UpDownClick(button); }); });
   WatchRightClicks(upDown);
   return upDown;
 }
@@ -91,7 +91,7 @@ TReelComboBox* TCipherReelView::SetUpSettingsBox(TReelComboBox* box, const char*
   box->setMaxVisibleItems(std::min(box->count(), kMostListRows));
   box->setToolTip(QLatin1String(hint));
   // Only the operator's choice raises the handler; a selection by program does not.
-  connect(box, &QComboBox::activated, this, [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
+  connect(box, &QComboBox::activated, this, [this, handler] { RunOperatorAction([&] { (this->*handler)(); }); });
   WatchRightClicks(box);
   return box;
 }

@@ -155,6 +155,33 @@ TEST_F(PrinterTest, ResetCountersKeepsTapeAndFigureShift) {
   EXPECT_EQ(printer.PrintResult(1, kPlainText, kLetters, kGroupsOn).Appended(), "A");
 }
 
+// Undo: back at a mark, the printer goes on as one that never printed past it.
+TEST_F(PrinterTest, ReturnToMarkIsAsIfNothingFollowed) {
+  TPrinter untouched;
+  for (TPrinter* p : {&printer, &untouched}) {
+    for (const std::int16_t v : Keys("7AB")) p->PrintResult(v, kDecipher, kMixed, kGroupsOn);
+  }
+  const PrinterMark mark = printer.Mark();
+  ASSERT_TRUE(mark.figureShift);
+  PrintAll(Keys("5CDEFGH"), kDecipher, kMixed, kGroupsOn);
+  PrintAll(Keys("KLMNO"), kEncipher, kLetters, kGroupsOn);
+  printer.ReturnTo(mark);
+  EXPECT_EQ(printer.Mark(), untouched.Mark());
+  EXPECT_EQ(printer.Tape(), untouched.Tape());
+  for (TPrinter* p : {&printer, &untouched}) {
+    for (const std::int16_t v : Keys("CDEFG")) p->PrintResult(v, kEncipher, kLetters, kGroupsOn);
+  }
+  EXPECT_EQ(printer.Tape(), untouched.Tape());
+  EXPECT_EQ(printer.GroupCountText(), untouched.GroupCountText());
+  EXPECT_EQ(printer.LetterCountText(), untouched.LetterCountText());
+
+  const std::string tape = printer.Tape();
+  EXPECT_EQ(printer.TakeTape(), tape);
+  EXPECT_EQ(printer.Tape(), "");
+  printer.RestoreTape(tape);
+  EXPECT_EQ(printer.Tape(), tape);
+}
+
 TEST_F(PrinterTest, ValuesThatNameNoKeyPrintAStar) {
   static constexpr std::array<std::int16_t, 4> kValues = {-1, -30000, 31, 32767};
   for (const std::int16_t v : kValues) {
