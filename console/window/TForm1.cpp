@@ -49,12 +49,15 @@ void TForm1::FormCreate(QObject*) {
   UpdateKeyEnabling();
   ResetCounters();
   setWindowTitle(VersionCaption(Version));
+  ChosenModes = ModeItems();
 }
 
 void TForm1::btnInit10AClick(QObject*) {
+  History.Record(UndoKind::RotorPhase, Machine, Printer);
   for (int n = 1; n <= TCipherMachine::kReels; ++n) Machine.Reel(n).SetIndexActCipher(0);
   ResetCounters();
-  Printer.ClearTape();
+  // The tape goes to the undo history, which can put it back.
+  History.KeepEmptiedTape(Printer.TakeTape());
   Memo1->Clear();
   FSignalPath->Show(std::nullopt);
 }
@@ -68,11 +71,20 @@ void TForm1::rgMode30_10Click(QObject*) {
 
 void TForm1::rgSpecialModeClick(QObject*) { UpdateModeIndex(); }
 
-void TForm1::Shape1MouseDown(QObject*, Qt::MouseButton) { ResetCounters(); }
+void TForm1::Shape1MouseDown(QObject*, Qt::MouseButton) {
+  History.Record(UndoKind::CounterReset, Machine, Printer);
+  ResetCounters();
+}
 
-void TForm1::lblCountMouseDown(QObject*, Qt::MouseButton) { ResetCounters(); }
+void TForm1::lblCountMouseDown(QObject*, Qt::MouseButton) {
+  History.Record(UndoKind::CounterReset, Machine, Printer);
+  ResetCounters();
+}
 
-void TForm1::lblCount5MouseDown(QObject*, Qt::MouseButton) { ResetCounters(); }
+void TForm1::lblCount5MouseDown(QObject*, Qt::MouseButton) {
+  History.Record(UndoKind::CounterReset, Machine, Printer);
+  ResetCounters();
+}
 
 void TForm1::BitBtn12Click(TMySpeedButton* sender) {
   // The key index is the low half of the Tag, read as a signed 16-bit number.
@@ -81,6 +93,13 @@ void TForm1::BitBtn12Click(TMySpeedButton* sender) {
 
 // The road is traced only while the signal path view is open to show it.
 void TForm1::Keystroke(int keyIndex) {
+  // The link may strike while a long text is being struck: its key follows the text.
+  if (StrikingText) {
+    DeferredStrikes.push_back(keyIndex);
+    return;
+  }
+  History.Record(UndoKind::Keystroke, Machine, Printer);
+  History.NoteStroke(keyIndex, Machine);
   const int deCodeMode = rgDeCodeMode->ItemIndex();
   const bool traced = FSignalPath->IsOpen();
   const StrokeRecord stroke = StrikeRecorded(

@@ -4,14 +4,19 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "CipherMachine.h"
 #include "ErrorGuard.h"
 #include "KeySettings.h"
+#include "KeyReader.h"
 #include "Printer.h"
+#include "UndoHistory.h"
 #include "VersionRecord.h"
 
 class QLabel;
+class QMimeData;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -74,6 +79,32 @@ class TForm1 : public QWidget {
   void Button2Click(QObject* sender);
   void Button4Click(QObject* sender);
 
+  /// "Type Clipboard": strikes the clipboard's text as keys (TypeText).
+  void TypeClipboard();
+  /// Strikes a UTF-8 text as keys, by t406-cli's reading rules in the current modes. The
+  /// whole text is checked first: characters that name no cap get one box and dead keys
+  /// another, each offering to skip them all or to cancel, which strikes nothing. What is
+  /// struck is what typing the keys gives; it is one step for undo.
+  void TypeText(std::string_view utf8);
+  /// Strikes the keys of a UTF-8 text file, as TypeText; a file that cannot be read or is
+  /// no UTF-8 gets the error box and strikes nothing.
+  void TypeFile(const QString& path);
+  /// Text or a text file dropped on the window: typed.
+  void TypeDropped(const QMimeData& data);
+  /// "Save Tape As…": the tape as UTF-8 text in a file the operator names.
+  void SaveTapeAs();
+  /// "Clear Tape": empties the tape; reels, counters and figure shift stay.
+  void ClearTape();
+  /// Backspace and "Undo …": takes back the last keystroke, typed text, rotor phase
+  /// reset, cleared tape or counter reset; nothing when there is none.
+  void Undo();
+  /// The undo entry as the tape's menu shows it: "Undo Keystroke", ..., or "Undo".
+  QString UndoText() const;
+  /// Forgets what undo could take back: after a reel's setting or position was changed,
+  /// a key applied or a mode changed, the strokes before meant something else.
+  void ForgetUndoHistory();
+  const UndoHistory& GetUndoHistory() const { return History; }
+
   /// The caption's version text, from the record the window was given.
   QString GetVersionText() const;
   /// ModeIndex follows Character Mode and Special Mode.
@@ -106,6 +137,8 @@ class TForm1 : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Tests and benchmarks reach the machine and the printer through it.
@@ -158,6 +191,27 @@ class TForm1 : public QWidget {
 
   TContextMenus* FContextMenus = nullptr;
   TSignalPath* FSignalPath = nullptr;
+
+  void ConnectMessages();
+  /// The key reader's rules in the current modes, skipping and counting every fault.
+  KeyReadRules ReadRules() const;
+  /// Asks about the skipped characters and strikes the rest; false when cancelled.
+  bool AskAndStrike(const KeyList& list);
+  /// Strikes keys with the reel faces, counters and tape refreshed only at each progress
+  /// step and at the end.
+  void StrikeKeys(const std::vector<std::int8_t>& keys);
+  /// Brings the tape view to the printer's tape: appends what it lacks, or cuts it back.
+  void ShowTape();
+  /// The reels tell their faces of every change, or (false) none while a text is struck.
+  void AttachReelFaces(bool attached);
+  std::array<int, 5> ModeItems() const;
+  void ModeChosen();
+
+  UndoHistory History;
+  std::array<int, 5> ChosenModes{};
+  bool StrikingText = false;
+  std::vector<int> DeferredStrikes;  ///< keys the link struck while a text was being struck
+
   std::optional<VersionRecord> Version;
   bool OuterSizeFitted = false;
 };

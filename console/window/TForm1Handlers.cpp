@@ -45,6 +45,7 @@ void TForm1::ConnectHandlers() {
           [this](Qt::MouseButton button) { Guarded([&] { lblCountMouseDown(lblCount, button); }); });
   connect(lblCount5, &TCounterLabel::mousePressed, this,
           [this](Qt::MouseButton button) { Guarded([&] { lblCount5MouseDown(lblCount5, button); }); });
+  ConnectMessages();
 }
 
 // Keys without a cap that work the window, each at its release as a cap strikes.

@@ -1,0 +1,230 @@
+// What the operator sends to the tape and takes from it: a typed text (from the
+// clipboard or dropped), the tape saved or cleared, and undo.
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QUrl>
+#include <algorithm>
+
+#include "CipherReelView.h"
+#include "FileDialogs.h"
+#include "KeyFaultWords.h"
+#include "MessageBoxes.h"
+#include "StrikeProgress.h"
+#include "TCounterLabel.h"
+#include "TForm1.h"
+#include "TRadioGroup.h"
+#include "TapeFile.h"
+#include "TapeView.h"
+
+namespace t406 {
+namespace {
+
+// Between two progress steps the window shows nothing new; a step costs a few ms.
+constexpr std::size_t kKeysPerStep = 1 << 16;
+constexpr qint64 kFilePiece = 1 << 16;
+
+QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
+
+/// The local file a drop carries, if it carries exactly one.
+QString DroppedFile(const QMimeData& data) {
+  if (!data.hasUrls() || data.urls().size() != 1 || !data.urls().front().isLocalFile()) return {};
+  return data.urls().front().toLocalFile();
+}
+
+}  // namespace
+
+void TForm1::ConnectMessages() {
+  setAcceptDrops(true);
+  for (TRadioGroup* group : {rgDeCodeMode, rgPrintingMode, rgGroups5Mode, rgMode30_10, rgSpecialMode}) {
+    connect(group, &TRadioGroup::itemChosen, this, [this] { Guarded([this] { ModeChosen(); }); });
+  }
+  for (TCipherReelView* view : CipherReelViews) {
+    connect(view, &TCipherReelView::ChangedByOperator, this, [this] { ForgetUndoHistory(); });
+  }
+}
+
+void TForm1::TypeClipboard() { TypeText(QGuiApplication::clipboard()->text().toStdString()); }
+
+void TForm1::TypeText(std::string_view utf8) { AskAndStrike(ReadKeys(utf8, ReadRules())); }
+
+void TForm1::TypeFile(const QString& path) {
+  QFile file(path);
+  const QString name = QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowErrorBox(Tr("Cannot read %1: %2.").arg(name, file.errorString()));
+    return;
+  }
+  KeyTextReader reader(ReadRules());
+  KeyList list;
+  // The text streams through the reader: only its keys are kept.
+  while (!file.atEnd()) {
+    const QByteArray piece = file.read(kFilePiece);
+    if (piece.isEmpty() && file.error() != QFileDevice::NoError) {
+      ShowErrorBox(Tr("Cannot read %1: %2.").arg(name, file.errorString()));
+      return;
+    }
+    if (!reader.Read(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())), list.keys)) break;
+  }
+  reader.Finish();
+  list.fault = reader.Fault();
+  list.skippedNoCap = reader.SkippedNoCap();
+  list.skippedDead = reader.SkippedDead();
+  if (list.fault) {
+    ShowErrorBox(NotUtf8Message(*list.fault, name));
+    return;
+  }
+  AskAndStrike(list);
+}
+
+void TForm1::TypeDropped(const QMimeData& data) {
+  if (const QString file = DroppedFile(data); !file.isEmpty()) return TypeFile(file);
+  if (data.hasText()) TypeText(data.text().toStdString());
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(*event->mimeData()).isEmpty() || event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  // The drag's source waits until the drop returns: the boxes come after.
+  auto* data = new QMimeData;
+  for (const QString& format : event->mimeData()->formats()) data->setData(format, event->mimeData()->data(format));
+  QMetaObject::invokeMethod(
+      this,
+      [this, data] {
+        Guarded([&] { TypeDropped(*data); });
+        delete data;
+      },
+      Qt::QueuedConnection);
+}
+
+KeyReadRules TForm1::ReadRules() const {
+  return KeyReadRules{rgDeCodeMode->ItemIndex(), rgMode30_10->ItemIndex(), true, true};
+}
+
+bool TForm1::AskAndStrike(const KeyList& list) {
+  if (list.fault) {
+    ShowErrorBox(NotUtf8Message(*list.fault, Tr("The text")));
+    return false;
+  }
+  const QString skipAll = Tr("Skip All");
+  if (list.skippedNoCap.count > 0 && !AskMessageBox(this, QMessageBox::Warning, NoCapQuestion(list.skippedNoCap), skipAll))
+    return false;
+  if (list.skippedDead.count > 0) {
+    const QString modes = QStringLiteral("\"%1\" with \"%2\"")
+                              .arg(rgDeCodeMode->Item(rgDeCodeMode->ItemIndex())->text(),
+                                   rgMode30_10->Item(rgMode30_10->ItemIndex())->text());
+    if (!AskMessageBox(this, QMessageBox::Warning, DeadKeyQuestion(list.skippedDead, modes), skipAll)) return false;
+  }
+  StrikeKeys(list.keys);
+  return true;
+}
+
+void TForm1::StrikeKeys(const std::vector<std::int8_t>& keys) {
+  if (keys.empty()) return;
+  History.Record(UndoKind::TypedText, Machine, Printer);
+  const int deCodeMode = rgDeCodeMode->ItemIndex();
+  const int printingMode = rgPrintingMode->ItemIndex();
+  const int groups5Mode = rgGroups5Mode->ItemIndex();
+  const auto print = [&](std::int16_t value) { Printer.PrintResult(value, deCodeMode, printingMode, groups5Mode); };
+  TStrikeProgress progress(this, keys.size());
+  StrikingText = true;
+  AttachReelFaces(false);
+  for (std::size_t done = 0; done < keys.size();) {
+    const std::size_t end = std::min(keys.size(), done + kKeysPerStep);
+    for (; done < end; ++done) {
+      if (done + 1 == keys.size()) History.NoteStroke(keys[done], Machine);
+      Machine.BitBtn12Click(keys[done], deCodeMode, print);
+    }
+    if (done == keys.size()) break;
+    AttachReelFaces(true);
+    ShowTape();
+    ShowCounters();
+    const bool goOn = progress.Step(done);
+    AttachReelFaces(false);
+    if (!goOn) break;
+  }
+  AttachReelFaces(true);
+  ShowTape();
+  ShowCounters();
+  StrikingText = false;
+  for (const int key : std::exchange(DeferredStrikes, {})) Keystroke(key);
+}
+
+void TForm1::AttachReelFaces(bool attached) {
+  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+    Machine.Reel(n).SetObserver(attached ? CipherReelViews[static_cast<std::size_t>(n - 1)] : nullptr);
+  }
+}
+
+void TForm1::ShowTape() {
+  const std::string& tape = Printer.Tape();
+  // The tape view holds one character for each byte of the printer's tape.
+  const auto shown = static_cast<std::size_t>(Memo1->Text().size());
+  if (shown > tape.size()) {
+    Memo1->CutTo(static_cast<qsizetype>(tape.size()));
+  } else if (shown < tape.size()) {
+    Memo1->AppendBytes(std::string_view(tape).substr(shown));
+  }
+}
+
+void TForm1::SaveTapeAs() {
+  const QString path = AskFileName(this, {FileDialogRequest::Purpose::Save, Tr("Save Tape As"), Tr("tape.txt"),
+                                          Tr("Text files (*.txt);;All files (*)")});
+  if (path.isEmpty()) return;
+  const QString error = WriteFileAtomically(path, TapeFileText(Memo1->Text()));
+  if (!error.isEmpty()) ShowErrorBox(error);
+}
+
+void TForm1::ClearTape() {
+  if (Printer.Tape().empty()) return;
+  History.Record(UndoKind::ClearTape, Machine, Printer);
+  History.KeepEmptiedTape(Printer.TakeTape());
+  Memo1->Clear();
+}
+
+void TForm1::Undo() {
+  if (!History.Undo(Machine, Printer)) return;
+  ShowTape();
+  ShowCounters();
+}
+
+QString TForm1::UndoText() const {
+  const std::optional<UndoKind> next = History.Next();
+  if (!next) return Tr("Undo");
+  switch (*next) {
+    case UndoKind::Keystroke:
+      return Tr("Undo Keystroke");
+    case UndoKind::TypedText:
+      return Tr("Undo Typed Text");
+    case UndoKind::RotorPhase:
+      return Tr("Undo Rotor Phase");
+    case UndoKind::ClearTape:
+      return Tr("Undo Clear Tape");
+    case UndoKind::CounterReset:
+      return Tr("Undo Counter Reset");
+  }
+  return Tr("Undo");
+}
+
+void TForm1::ForgetUndoHistory() { History.Clear(); }
+
+std::array<int, 5> TForm1::ModeItems() const {
+  return {rgDeCodeMode->ItemIndex(), rgPrintingMode->ItemIndex(), rgGroups5Mode->ItemIndex(),
+          rgMode30_10->ItemIndex(), rgSpecialMode->ItemIndex()};
+}
+
+void TForm1::ModeChosen() {
+  const std::array<int, 5> modes = ModeItems();
+  if (modes != ChosenModes) ForgetUndoHistory();
+  ChosenModes = modes;
+}
+
+}  // namespace t406
