@@ -84,7 +84,6 @@ struct Console {
 /// strike them as the window's keystroke would.
 struct PlainRun {
   PlainRun() {
-    machine.ApplyLayoutSettings();
     machine.ApplyStartSettings();
   }
   void Strike(std::int8_t key) {
