@@ -16,6 +16,7 @@
 #include "VersionRecord.h"
 
 class QLabel;
+class QMenu;
 class QMimeData;
 class QLineEdit;
 class QPushButton;
@@ -89,7 +90,8 @@ class TForm1 : public QWidget {
   /// Strikes the keys of a UTF-8 text file, as TypeText; a file that cannot be read or is
   /// no UTF-8 gets the error box and strikes nothing.
   void TypeFile(const QString& path);
-  /// Text or a text file dropped on the window: typed.
+  /// Text or a text file dropped on the window: a key (string or record) is applied as a
+  /// key, any other text typed.
   void TypeDropped(const QMimeData& data);
   /// "Save Tape As…": the tape as UTF-8 text in a file the operator names.
   void SaveTapeAs();
@@ -193,6 +195,8 @@ class TForm1 : public QWidget {
   TSignalPath* FSignalPath = nullptr;
 
   void ConnectMessages();
+  /// Type Clipboard, Undo …, Save Tape As…, Clear Tape, as the tape's menu opens now.
+  void AddMessageEntries(QMenu& menu);
   /// The key reader's rules in the current modes, skipping and counting every fault.
   KeyReadRules ReadRules() const;
   /// Asks about the skipped characters and strikes the rest; false when cancelled.

@@ -6,14 +6,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QUrl>
 #include <algorithm>
 
 #include "CipherReelView.h"
+#include "ContextMenus.h"
 #include "FileDialogs.h"
 #include "KeyFaultWords.h"
+#include "KeyPreview.h"
+#include "KeySheets.h"
+#include "KeyText.h"
 #include "MessageBoxes.h"
 #include "StrikeProgress.h"
 #include "TCounterLabel.h"
@@ -28,6 +33,8 @@ namespace {
 // Between two progress steps the window shows nothing new; a step costs a few ms.
 constexpr std::size_t kKeysPerStep = 1 << 16;
 constexpr qint64 kFilePiece = 1 << 16;
+// A key sheet shows itself in its first line: its series, or the "{" of its record.
+constexpr qint64 kKeyLookAhead = 4096;
 
 QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
 
@@ -41,12 +48,32 @@ QString DroppedFile(const QMimeData& data) {
 
 void TForm1::ConnectMessages() {
   setAcceptDrops(true);
+  FContextMenus->AddToGroup(TMenuGroup::Messages, [this](QMenu& menu, TMenuPlace) { AddMessageEntries(menu); });
+  // Backspace undoes at its release, as a cap strikes, so a cap still held when it went
+  // down has struck before it.
+  KeyPreview->SetCommandKey(Qt::Key_Backspace, [this](QWidget*) { Guarded([this] { Undo(); }); });
+  connect(KeySheets, &TKeySheets::keyApplied, this, [this] { ForgetUndoHistory(); });
   for (TRadioGroup* group : {rgDeCodeMode, rgPrintingMode, rgGroups5Mode, rgMode30_10, rgSpecialMode}) {
     connect(group, &TRadioGroup::itemChosen, this, [this] { Guarded([this] { ModeChosen(); }); });
   }
   for (TCipherReelView* view : CipherReelViews) {
     connect(view, &TCipherReelView::ChangedByOperator, this, [this] { ForgetUndoHistory(); });
   }
+}
+
+void TForm1::AddMessageEntries(QMenu& menu) {
+  const auto add = [&](const QString& text, const char* name, bool enabled, void (TForm1::*act)()) {
+    QAction* action = menu.addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this, [this, act] { Guarded([&] { (this->*act)(); }); });
+  };
+  const bool tape = !Printer.Tape().empty();
+  add(Tr("Type Clipboard"), "actionTypeClipboard", !QGuiApplication::clipboard()->text().isEmpty(),
+      &TForm1::TypeClipboard);
+  add(UndoText() + Tr("\tBackspace"), "actionUndo", History.Next().has_value(), &TForm1::Undo);
+  add(Tr("Save Tape As…"), "actionSaveTapeAs", tape, &TForm1::SaveTapeAs);
+  add(Tr("Clear Tape"), "actionClearTape", tape, &TForm1::ClearTape);
 }
 
 void TForm1::TypeClipboard() { TypeText(QGuiApplication::clipboard()->text().toStdString()); }
@@ -82,9 +109,26 @@ void TForm1::TypeFile(const QString& path) {
   AskAndStrike(list);
 }
 
+// A key string or record dropped is applied as a key; any other text is typed.
 void TForm1::TypeDropped(const QMimeData& data) {
-  if (const QString file = DroppedFile(data); !file.isEmpty()) return TypeFile(file);
-  if (data.hasText()) TypeText(data.text().toStdString());
+  if (const QString path = DroppedFile(data); !path.isEmpty()) {
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(kKeyLookAhead) : QByteArray();
+    if (LooksLikeKey(std::string_view(head.constData(), static_cast<std::size_t>(head.size())))) {
+      KeySheets->OpenKeySheetFile(path);
+    } else {
+      TypeFile(path);
+    }
+    return;
+  }
+  if (!data.hasText()) return;
+  const QByteArray text = data.text().toUtf8();
+  const std::string_view utf8(text.constData(), static_cast<std::size_t>(text.size()));
+  if (LooksLikeKey(utf8)) {
+    ApplyKeyText(text, Tr("The dropped key"));
+  } else {
+    TypeText(utf8);
+  }
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

@@ -115,6 +115,8 @@ bool MonkeyActions::TapUnmappedKey() {
   const bool keypad = key >= Qt::Key_0 && key <= Qt::Key_9 && FRandom.Chance(30);
   QWidget* focused = FHands.KeyTarget();
   FHands.Tap(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+  // Backspace, which has no cap, undoes.
+  if (key == Qt::Key_Backspace) FExpected.Undo();
   FollowFocusedControl(focused);
   Note("PC key " + QKeySequence(key).toString().toStdString() + (keypad ? " on the pad" : "") + " to " +
        focused->objectName().toStdString());

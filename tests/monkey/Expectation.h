@@ -19,8 +19,17 @@ class Expectation {
     bool capDown = false;
   };
 
-  /// Logs the event and feeds it to the model.
+  /// Logs the event and feeds it to the model. A stroke, a rotor phase reset, a counter
+  /// reset or a cleared tape is a step that undo takes back (a typed text's strokes are one
+  /// step); a mode, a reel setting or a position that changes forgets every step.
   void Record(const ReplayEvent& event);
+  /// The strokes recorded until EndText are one step.
+  void BeginText();
+  void EndText();
+  /// Takes the last step back: the model becomes a run that never made it.
+  void Undo();
+  /// How many steps undo can take back.
+  std::size_t UndoSteps() const { return FStepStarts.size(); }
   const ReplayModel& Model() const { return FModel; }
   const std::vector<ReplayEvent>& Events() const { return FEvents; }
 
@@ -44,6 +53,12 @@ class Expectation {
 
   ReplayModel FModel;
   std::vector<ReplayEvent> FEvents;
+  // The model when the history was last forgotten, the events it had seen, and where each
+  // step that undo can take back begins among the events.
+  ReplayModel FForgotten;
+  std::size_t FForgottenAt = 0;
+  std::vector<std::size_t> FStepStarts;
+  bool FInText = false;
   std::array<bool, 10> FShowsSettings{};
   std::array<bool, 10> FShiftsColoured{};
   std::optional<HeldKey> FHeld;

@@ -25,6 +25,8 @@ void ReplayModel::Apply(const ReplayEvent& event) {
       return RotorPhase();
     case ReplayEvent::Kind::ResetCounters:
       return FPrinter.ResetCounters();
+    case ReplayEvent::Kind::ClearTape:
+      return FPrinter.ClearTape();
   }
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kReelSettings = 5;
 
 /// One thing the operator did that the machine or the printer sees.
 struct ReplayEvent {
-  enum class Kind { Stroke, Choose, Setting, Position, RotorPhase, ResetCounters };
+  enum class Kind { Stroke, Choose, Setting, Position, RotorPhase, ResetCounters, ClearTape };
   Kind kind = Kind::Stroke;
   int a = 0;  ///< Stroke: key index; Choose: selector; Setting, Position: reel 1..10
   int b = 0;  ///< Choose: item; Setting: which setting; Position: position 0..29
@@ -33,6 +33,7 @@ struct ReplayEvent {
   static ReplayEvent Position(int reel, int position) { return {Kind::Position, reel, position}; }
   static ReplayEvent RotorPhase() { return {Kind::RotorPhase}; }
   static ReplayEvent ResetCounters() { return {Kind::ResetCounters}; }
+  static ReplayEvent ClearTape() { return {Kind::ClearTape}; }
 };
 
 /// What the differential check compares: the tape, the two counters' texts and the ten

@@ -25,6 +25,9 @@ QStringList Entries(const QMenu* menu) {
   return entries;
 }
 
+// The Messages group on a fresh window, with nothing to undo, save or clear.
+const QStringList kMessages{"Type Clipboard", "Undo\tBackspace", "Save Tape As…", "Clear Tape"};
+
 QStringList PopupEntries() { return Entries(qobject_cast<QMenu*>(QApplication::activePopupWidget())); }
 
 void ClosePopups() {
@@ -55,19 +58,21 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QTest::addColumn<QStringList>("tape");
     QTest::addColumn<QStringList>("page");
     const QStringList edit{"&Copy", "Select All"};
-    // The key sheets' own entries, always in the Keys group, and the signal path view's,
-    // always in the Views group.
+    // The messages', the key sheets' and the signal path view's own entries, always in
+    // their groups.
+    const QStringList messages = kMessages;
     const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…"};
     const QStringList views{QStringLiteral("Signal Path\tF2")};
     const QStringList bar{"|"};
-    QTest::newRow("the window's own") << "" << (edit + bar + keys + bar + views) << (keys + bar + views);
-    QTest::newRow("views") << "V" << (edit + bar + keys + bar + views + QStringList{"V"})
+    const QStringList tapeStart = edit + bar + messages;
+    QTest::newRow("the window's own") << "" << (tapeStart + bar + keys + bar + views) << (keys + bar + views);
+    QTest::newRow("views") << "V" << (tapeStart + bar + keys + bar + views + QStringList{"V"})
                            << (keys + bar + views + QStringList{"V"});
-    QTest::newRow("messages") << "M" << (edit + QStringList{"|", "M", "|"} + keys + bar + views) << (keys + bar + views);
-    QTest::newRow("keys, then messages") << "KM" << (edit + QStringList{"|", "M", "|"} + keys + QStringList{"K", "|"} + views)
+    QTest::newRow("messages") << "M" << (tapeStart + QStringList{"M", "|"} + keys + bar + views) << (keys + bar + views);
+    QTest::newRow("keys, then messages") << "KM" << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K", "|"} + views)
                                          << (keys + QStringList{"K", "|"} + views);
     QTest::newRow("all, last first") << "VKM"
-                                     << (edit + QStringList{"|", "M", "|"} + keys + QStringList{"K", "|"} + views + QStringList{"V"})
+                                     << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K", "|"} + views + QStringList{"V"})
                                      << (keys + QStringList{"K", "|"} + views + QStringList{"V"});
   }
   void groupsFollowThePlan() {
@@ -98,7 +103,7 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QTest::addColumn<QStringList>("opened");
     const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…"};
     const QStringList page = keys + QStringList{"|", "Signal Path\tF2", "V"};
-    const QStringList tape = QStringList{"&Copy", "Select All", "|"} + page;
+    const QStringList tape = QStringList{"&Copy", "Select All", "|"} + kMessages + QStringList{"|"} + page;
     const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
     QTest::newRow("tape, Menu key") << "Memo1" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << tape;
     QTest::newRow("tape, Shift+F10") << "Memo1" << int(Qt::Key_F10) << shift << tape;
@@ -136,7 +141,7 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     const QStringList page{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…", "K", "|", "Signal Path\tF2"};
     QTest::newRow("page's empty area") << "TabSheet3" << page;
     QTest::newRow("reel number") << "Label1" << page;
-    QTest::newRow("tape") << "Memo1" << (QStringList{"&Copy", "Select All", "|"} + page);
+    QTest::newRow("tape") << "Memo1" << (QStringList{"&Copy", "Select All", "|"} + kMessages + QStringList{"|"} + page);
   }
   void rightClickOpensTheMenuOfThePlace() {
     QFETCH(QString, target);

@@ -1,7 +1,9 @@
 // Messages in and out of the window: a text typed as keys (clipboard, drop), the boxes
 // about characters that cannot strike, the progress of a long text and its cancel, the
 // tape saved and cleared, and undo of each kind of act.
+#include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -13,7 +15,10 @@
 #include <random>
 
 #include "CipherReelView.h"
+#include "ContextMenus.h"
 #include "FileDialogs.h"
+#include "KeySettings.h"
+#include "KeySheets.h"
 #include "Form1Fixture.h"
 #include "ReelComboBox.h"
 #include "StrikeProgress.h"
@@ -135,6 +140,10 @@ class MessagesTest : public QObject, public Form1Fixture {
   void saveWritesTheTapeAsUtf8();
   void saveFailureLeavesNothingHalfWritten();
   void clearTapeKeepsReelsAndCounters();
+  void tapeMenuEntries();
+  void backspaceUndoesAtItsRelease();
+  void dropTypesTextAndAppliesKeys();
+  void keyAppliedForgetsTheHistory();
 
  private:
   void ChooseModes(int deCode, int chars, int printing) {
@@ -545,6 +554,115 @@ void MessagesTest::clearTapeKeepsReelsAndCounters() {
   COMPARE_STATE(StateOf(*Form), expected);
   Form->ClearTape();  // an empty tape: nothing to clear, nothing to undo
   QCOMPARE(Form->UndoText(), QStringLiteral("Undo Clear Tape"));
+}
+
+// The Messages group of the tape's menu names what undo takes back and is available only
+// where it can act.
+void MessagesTest::tapeMenuEntries() {
+  const auto entries = [this] {
+    std::unique_ptr<QMenu> menu(Form->ContextMenus().Build(t406::TMenuPlace::Tape, Form.get()));
+    QStringList shown;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator() || action->objectName().isEmpty() || !action->objectName().startsWith("action")) continue;
+      if (action->objectName().contains(QStringLiteral("Key"))) continue;
+      shown << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    }
+    return shown;
+  };
+  QGuiApplication::clipboard()->clear();
+  QCOMPARE(entries(), (QStringList{"Type Clipboard (off)", "Undo\tBackspace (off)", "Save Tape As… (off)",
+                                   "Clear Tape (off)"}));
+  QGuiApplication::clipboard()->setText(QStringLiteral("JNKZX"));
+  Choose(Parts->rgDeCodeMode, 1);
+  Type("H");
+  QCOMPARE(entries(), (QStringList{"Type Clipboard", "Undo Keystroke\tBackspace", "Save Tape As…", "Clear Tape"}));
+
+  std::unique_ptr<QMenu> menu(Form->ContextMenus().Build(t406::TMenuPlace::Tape, Form.get()));
+  menu->findChild<QAction*>(QStringLiteral("actionUndo"))->trigger();
+  QVERIFY(Parts->Memo1->Text().isEmpty());
+  menu->findChild<QAction*>(QStringLiteral("actionTypeClipboard"))->trigger();
+  QCOMPARE(Parts->Memo1->Text(), QStringLiteral("HELLO"));
+  menu->findChild<QAction*>(QStringLiteral("actionClearTape"))->trigger();
+  QVERIFY(Parts->Memo1->Text().isEmpty());
+  QCOMPARE(entries().at(1), QStringLiteral("Undo Clear Tape\tBackspace"));
+  // The page's menu has no entry of this group.
+  std::unique_ptr<QMenu> page(Form->ContextMenus().Build(t406::TMenuPlace::Page, Form.get()));
+  QVERIFY(page->findChild<QAction*>(QStringLiteral("actionUndo")) == nullptr);
+}
+
+// Backspace acts at its release, once however long it is held: typing fast, the cap
+// still held when Backspace went down strikes first and is the one undone.
+void MessagesTest::backspaceUndoesAtItsRelease() {
+  Form->show();
+  QApplication::setActiveWindow(Form.get());
+  QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+  Choose(Parts->rgDeCodeMode, 2);
+  Console right;
+  right.form->show();
+  right.parts.rgDeCodeMode->Item(2)->click();
+  right.Type("HELLO WORLD");
+  QApplication::setActiveWindow(Form.get());
+  for (const char k : std::string_view("HELLO WORL")) QTest::keyClick(Form.get(), static_cast<Qt::Key>(k == ' ' ? int(Qt::Key_Space) : int(k)));
+  QTest::keyPress(Form.get(), Qt::Key_F);
+  QTest::keyPress(Form.get(), Qt::Key_Backspace);
+  QTest::keyRelease(Form.get(), Qt::Key_F);
+  QCOMPARE(Parts->Memo1->Text().size(), 13);
+  for (int i = 0; i < 5; ++i) {
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(Form.get(), &release);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(Form.get(), &press);
+  }
+  QCOMPARE(Parts->Memo1->Text().size(), 13);
+  QTest::keyRelease(Form.get(), Qt::Key_Backspace);
+  QTest::keyClick(Form.get(), Qt::Key_D);
+  COMPARE_STATE(StateOf(*Form), StateOf(*right.form));
+}
+
+void MessagesTest::dropTypesTextAndAppliesKeys() {
+  auto* sheets = Form->findChild<t406::TKeySheets*>(QStringLiteral("KeySheets"));
+  const QString startKey = sheets->CurrentKey();
+  Choose(Parts->rgDeCodeMode, 2);
+  QMimeData text;
+  text.setText(QStringLiteral("HELLO"));
+  // A drop goes where the drag entered and was taken.
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Form.get(), &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Form.get(), &drop);
+  QVERIFY(drop.isAccepted());
+  QVERIFY(Parts->Memo1->Text().isEmpty());  // typed once the drop has returned
+  QTRY_COMPARE(Parts->Memo1->Text(), QStringLiteral("JNKZX "));
+  QVERIFY(Parts->Machine.Positions() != (std::array<int, 10>{}));
+
+  QMimeData key;
+  key.setText(startKey);
+  Form->TypeDropped(key);
+  QCOMPARE(Parts->Machine.Positions(), (std::array<int, 10>{}));
+  QCOMPARE(Parts->Memo1->Text(), QStringLiteral("JNKZX "));
+  QCOMPARE(Form->GetUndoHistory().Size(), 0u);
+
+  QTemporaryDir dir;
+  QFile sheet(dir.filePath(QStringLiteral("key.txt")));
+  QVERIFY(sheet.open(QIODevice::WriteOnly));
+  Type("HE");
+  sheet.write(("\n\n" + startKey + "\n").toUtf8());
+  sheet.close();
+  QMimeData file;
+  file.setUrls({QUrl::fromLocalFile(sheet.fileName())});
+  Form->TypeDropped(file);
+  QCOMPARE(Parts->Machine.Positions(), (std::array<int, 10>{}));
+  QCOMPARE(Parts->Memo1->Text().size(), 8);
+  QVERIFY(Boxes.empty());
+}
+
+void MessagesTest::keyAppliedForgetsTheHistory() {
+  Choose(Parts->rgDeCodeMode, 2);
+  Type("HELLO");
+  QCOMPARE(Form->GetUndoHistory().Size(), 5u);
+  Form->ApplyKey(t406::KeySettingsOf(Parts->Machine));
+  QCOMPARE(Form->GetUndoHistory().Size(), 0u);
 }
 
 QTEST_MAIN(MessagesTest)
