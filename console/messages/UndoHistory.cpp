@@ -14,8 +14,8 @@ void UndoHistory::Record(UndoKind kind, const TCipherMachine& machine, const TPr
   Steps.push_back(std::move(step));
 }
 
-void UndoHistory::NoteStroke(int key, const TCipherMachine& machine) {
-  if (!Steps.empty()) Steps.back().stroke = StrokeBefore{key, machine.Positions()};
+void UndoHistory::NoteStroke(int key, const TCipherMachine& machine, const TPrinter& printer) {
+  if (!Steps.empty()) Steps.back().stroke = StrokeBefore{key, machine.Positions(), printer.Mark()};
 }
 
 void UndoHistory::KeepEmptiedTape(std::string tape) {

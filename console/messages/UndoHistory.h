@@ -14,10 +14,12 @@ namespace t406 {
 /// The operator's acts that undo takes back, one step each.
 enum class UndoKind { Keystroke, TypedText, RotorPhase, ClearTape, CounterReset };
 
-/// A stroke as the machine made it: the key and the reel positions before it.
+/// A stroke as the machine made it: the key, and the reel positions and the printer's
+/// counters and figure shift before it.
 struct StrokeBefore {
   int key = -1;
   std::array<int, TCipherMachine::kReels> positions{};
+  PrinterMark printer;
 };
 
 /// The undo history of one run: before each stroke-like act the reel positions and the
@@ -28,8 +30,8 @@ class UndoHistory {
  public:
   /// Notes the state before an act of the kind.
   void Record(UndoKind kind, const TCipherMachine& machine, const TPrinter& printer);
-  /// The key that the act just recorded strikes last, with the positions before it.
-  void NoteStroke(int key, const TCipherMachine& machine);
+  /// The key that the act just recorded strikes last, with the state before it.
+  void NoteStroke(int key, const TCipherMachine& machine, const TPrinter& printer);
   /// Keeps the tape that the act just recorded emptied, to put it back on undo.
   void KeepEmptiedTape(std::string tape);
 

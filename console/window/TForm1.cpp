@@ -99,7 +99,7 @@ void TForm1::Keystroke(int keyIndex) {
     return;
   }
   History.Record(UndoKind::Keystroke, Machine, Printer);
-  History.NoteStroke(keyIndex, Machine);
+  History.NoteStroke(keyIndex, Machine, Printer);
   const int deCodeMode = rgDeCodeMode->ItemIndex();
   const bool traced = FSignalPath->IsOpen();
   const StrokeRecord stroke = StrikeRecorded(

@@ -12,6 +12,7 @@
 #include "KeySettings.h"
 #include "KeyReader.h"
 #include "Printer.h"
+#include "StrokeRecord.h"
 #include "UndoHistory.h"
 #include "VersionRecord.h"
 
@@ -210,6 +211,9 @@ class TForm1 : public QWidget {
   void AttachReelFaces(bool attached);
   std::array<int, 5> ModeItems() const;
   void ModeChosen();
+  /// The stroke that is now the last one, as the signal path view shows it after an undo
+  /// or a typed text; none after a reset or when the history does not reach back to one.
+  std::optional<StrokeRecord> StrokeNowLast() const;
 
   UndoHistory History;
   std::array<int, 5> ChosenModes{};

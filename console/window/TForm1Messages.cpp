@@ -20,6 +20,7 @@
 #include "KeySheets.h"
 #include "KeyText.h"
 #include "MessageBoxes.h"
+#include "SignalPath.h"
 #include "StrikeProgress.h"
 #include "TCounterLabel.h"
 #include "TForm1.h"
@@ -184,7 +185,7 @@ void TForm1::StrikeKeys(const std::vector<std::int8_t>& keys) {
   for (std::size_t done = 0; done < keys.size();) {
     const std::size_t end = std::min(keys.size(), done + kKeysPerStep);
     for (; done < end; ++done) {
-      if (done + 1 == keys.size()) History.NoteStroke(keys[done], Machine);
+      if (done + 1 == keys.size()) History.NoteStroke(keys[done], Machine, Printer);
       Machine.BitBtn12Click(keys[done], deCodeMode, print);
     }
     if (done == keys.size()) break;
@@ -198,6 +199,7 @@ void TForm1::StrikeKeys(const std::vector<std::int8_t>& keys) {
   AttachReelFaces(true);
   ShowTape();
   ShowCounters();
+  if (FSignalPath->IsOpen()) FSignalPath->Show(StrokeNowLast());
   StrikingText = false;
   for (const int key : std::exchange(DeferredStrikes, {})) Keystroke(key);
 }
@@ -238,6 +240,25 @@ void TForm1::Undo() {
   if (!History.Undo(Machine, Printer)) return;
   ShowTape();
   ShowCounters();
+  if (FSignalPath->IsOpen()) FSignalPath->Show(StrokeNowLast());
+}
+
+// The stroke struck again on a copy of the machine and printer as they were before it:
+// the modes and settings are those of now, since changing them forgets the history.
+std::optional<StrokeRecord> TForm1::StrokeNowLast() const {
+  const std::optional<StrokeBefore> last = History.LastStroke();
+  if (!last) return std::nullopt;
+  TCipherMachine machine = Machine;
+  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+    machine.Reel(n).SetObserver(nullptr);
+    machine.Reel(n).SetIndexActCipher(last->positions[static_cast<std::size_t>(n - 1)]);
+  }
+  TPrinter printer;
+  printer.ReturnTo(last->printer);
+  const int deCodeMode = rgDeCodeMode->ItemIndex();
+  return StrikeRecorded(machine, last->key, deCodeMode, [&](std::int16_t value) {
+    return printer.PrintResult(value, deCodeMode, rgPrintingMode->ItemIndex(), rgGroups5Mode->ItemIndex());
+  });
 }
 
 QString TForm1::UndoText() const {

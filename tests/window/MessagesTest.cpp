@@ -19,6 +19,8 @@
 #include "FileDialogs.h"
 #include "KeySettings.h"
 #include "KeySheets.h"
+#include "SignalPath.h"
+#include "SignalPathView.h"
 #include "Form1Fixture.h"
 #include "ReelComboBox.h"
 #include "StrikeProgress.h"
@@ -144,6 +146,7 @@ class MessagesTest : public QObject, public Form1Fixture {
   void backspaceUndoesAtItsRelease();
   void dropTypesTextAndAppliesKeys();
   void keyAppliedForgetsTheHistory();
+  void signalPathShowsTheStrokeNowLast();
 
  private:
   void ChooseModes(int deCode, int chars, int printing) {
@@ -663,6 +666,42 @@ void MessagesTest::keyAppliedForgetsTheHistory() {
   QCOMPARE(Form->GetUndoHistory().Size(), 5u);
   Form->ApplyKey(t406::KeySettingsOf(Parts->Machine));
   QCOMPARE(Form->GetUndoHistory().Size(), 0u);
+}
+
+// After an undo the signal path view shows the stroke that is now the last one, or
+// nothing; a typed text shows its last stroke, as typing it by hand does.
+void MessagesTest::signalPathShowsTheStrokeNowLast() {
+  auto* path = Form->findChild<t406::TSignalPath*>(QStringLiteral("SignalPath"));
+  path->Toggle();
+  QVERIFY(path->View() != nullptr);
+  const auto shown = [&] { return path->View()->accessibleDescription(); };
+  const QString nothing = shown();
+  Choose(Parts->rgDeCodeMode, 2);
+  Choose(Parts->rgPrintingMode, 1);
+  Type("HELLO");
+  const QString afterHell = [&] {
+    Console c;
+    c.parts.rgDeCodeMode->Item(2)->click();
+    c.parts.rgPrintingMode->Item(1)->click();
+    auto* other = c.form->findChild<t406::TSignalPath*>(QStringLiteral("SignalPath"));
+    other->Toggle();
+    c.Type("HELL");
+    return other->View()->accessibleDescription();
+  }();
+  const QString afterHello = shown();
+  QVERIFY(afterHello != afterHell);
+  Form->Undo();
+  QCOMPARE(shown(), afterHell);
+  Parts->btnInit10A->click();
+  QCOMPARE(shown(), nothing);
+  Form->Undo();
+  QCOMPARE(shown(), afterHell);
+  for (int i = 0; i < 4; ++i) Form->Undo();
+  QCOMPARE(shown(), nothing);
+
+  Form->TypeText("HELLO");
+  QCOMPARE(shown(), afterHello);
+  path->Toggle();
 }
 
 QTEST_MAIN(MessagesTest)
