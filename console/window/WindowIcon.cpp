@@ -8,16 +8,13 @@
 namespace t406 {
 namespace {
 
-// The disc in units of the icon's side; the rim is a stroke centred on the disc's edge,
-// as a scalable picture draws it, so both renderings agree.
+// The disc in units of the icon's side; the rim is a stroke centred on the disc's edge.
 constexpr double kDiscRadius = 0.44;
 constexpr double kRimWidth = 0.08;
 constexpr double kCentreRadius = 0.09;
 constexpr QRgb kDiscGrey = 0xFFB4B4B4;
 constexpr QRgb kRimGrey = 0xFF5E5E5E;
 constexpr QRgb kCentreGrey = 0xFF2C2C2C;
-
-QString Hex(QRgb rgb) { return QColor(rgb).name(QColor::HexRgb); }
 
 class DiscIconEngine final : public QIconEngine {
  public:
@@ -62,22 +59,6 @@ void PaintDiscIcon(QPainter& painter, const QRectF& square) {
   painter.setBrush(QColor(kCentreGrey));
   painter.drawEllipse(centre, centreRadius, centreRadius);
   painter.restore();
-}
-
-QString DiscIconSvg(int size) {
-  const double half = size / 2.0;
-  return QStringLiteral(
-             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
-             "  <circle cx=\"%2\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/>\n"
-             "  <circle cx=\"%2\" cy=\"%2\" r=\"%7\" fill=\"%8\"/>\n"
-             "</svg>\n")
-      .arg(size)
-      .arg(half)
-      .arg(kDiscRadius * size)
-      .arg(Hex(kDiscGrey), Hex(kRimGrey))
-      .arg(kRimWidth * size)
-      .arg(kCentreRadius * size)
-      .arg(Hex(kCentreGrey));
 }
 
 QIcon WindowIcon() { return QIcon(new DiscIconEngine); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QString>
 
 class QPainter;
 class QRectF;
@@ -11,9 +10,6 @@ namespace t406 {
 /// Paints the window icon into a square: a grey disc with a darker rim and a small dark
 /// centre, scaled to the square.
 void PaintDiscIcon(QPainter& painter, const QRectF& square);
-
-/// The icon as a scalable picture: the same disc, rim and centre as PaintDiscIcon.
-QString DiscIconSvg(int size);
 
 /// The window icon; it paints the disc afresh at every size it is asked for.
 QIcon WindowIcon();

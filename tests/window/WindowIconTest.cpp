@@ -1,9 +1,8 @@
 // The window icon: a grey disc with a darker rim and a small dark centre, painted at
-// whatever size is asked for, and its scalable picture.
+// whatever size is asked for.
 #include <QIcon>
 #include <QImage>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include "WindowIcon.h"
 
@@ -43,38 +42,6 @@ class WindowIconTest : public QObject {
     const QList<QSize> sizes = icon.availableSizes();
     for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}) QVERIFY(sizes.contains(size));
     for (const QSize size : sizes) QCOMPARE(icon.pixmap(size).size(), size);
-  }
-
-  void scalablePicture() {
-    QXmlStreamReader svg(t406::DiscIconSvg(256));
-    QStringList fills;
-    QList<double> radii;
-    while (!svg.atEnd()) {
-      if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != QLatin1String("circle")) continue;
-      QCOMPARE(svg.attributes().value(QLatin1String("cx")).toDouble(), 128.0);
-      QCOMPARE(svg.attributes().value(QLatin1String("cy")).toDouble(), 128.0);
-      fills << svg.attributes().value(QLatin1String("fill")).toString();
-      radii << svg.attributes().value(QLatin1String("r")).toDouble();
-    }
-    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
-    QCOMPARE(radii.size(), 2);
-    QVERIFY(radii[1] < radii[0] / 3);
-    QVERIFY(qGray(QColor::fromString(fills[1]).rgb()) < qGray(QColor::fromString(fills[0]).rgb()));
-  }
-
-  // The scalable picture and the painted icon agree, pixel for pixel within the edges.
-  void svgMatchesThePainter() {
-    const QImage painted = t406::WindowIcon().pixmap(QSize(256, 256)).toImage();
-    QXmlStreamReader svg(t406::DiscIconSvg(256));
-    QList<QColor> fills;
-    while (!svg.atEnd()) {
-      if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("circle")) {
-        fills << QColor::fromString(svg.attributes().value(QLatin1String("fill")).toString());
-      }
-    }
-    QCOMPARE(fills.size(), 2);
-    QCOMPARE(painted.pixelColor(128, 128).rgb(), fills[1].rgb());
-    QCOMPARE(painted.pixelColor(128 + 64, 128).rgb(), fills[0].rgb());
   }
 };
 

@@ -1,31 +1,24 @@
-// Writes the window icon as files for the desktop: the scalable picture and PNGs.
+// Writes the desktop and menu icon as files for the desktop's icon theme.
 //   t406-icon svg FILE        the scalable picture
 //   t406-icon png SIZE FILE   a SIZE x SIZE picture
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 
-#include "WindowIcon.h"
+#include "DesktopIcon.h"
 
 namespace {
 
 int WriteSvg(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-  return file.write(t406::DiscIconSvg(256).toUtf8()) < 0 ? 1 : 0;
+  return file.write(t406::DesktopIconSvg()) < 0 || !file.flush() ? 1 : 0;
 }
 
 int WritePng(int size, const QString& path) {
   if (size <= 0) return 2;
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    t406::PaintDiscIcon(painter, QRectF(0, 0, size, size));
-  }
-  return image.save(path, "PNG") ? 0 : 1;
+  return t406::DesktopIconImage(size).save(path, "PNG") ? 0 : 1;
 }
 
 }  // namespace
