@@ -1,7 +1,7 @@
 # The one generated version header, T406Version.h, behind the INTERFACE target t406_version.
 # T406_SHOWN_VERSION (the three numbers the caption, --version and the man pages show) is
 # set for the whole project.
-set(T406_VERSION_BUILD ${PROJECT_VERSION_TWEAK})
+set(T406_VERSION_BUILD "${PROJECT_VERSION_TWEAK}")
 if(T406_VERSION_BUILD STREQUAL "")
   set(T406_VERSION_BUILD 0)
 endif()

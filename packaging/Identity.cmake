@@ -1,5 +1,15 @@
-# The application's desktop identity, shared by the install rules and the package tests.
+# The application's identity, in one place: the install rules, the package, its changelog,
+# the metainfo and the package tests all read it.
 set(T406_APP_ID io.github.t406.T406)
 set(T406_RELEASE_DATE 2026-12-30)
-# Sizes of the PNG icons in the hicolor theme, drawn from the one SVG.
+# Who answers for the package: its Maintainer field, the changelog's sign-off and the
+# metainfo's contact. A distribution that repackages sets its own at configure time.
+set(T406_MAINTAINER_NAME "The T406 developers" CACHE STRING "Maintainer of the Debian package (name)")
+set(T406_MAINTAINER_EMAIL "t406@example.org" CACHE STRING "Maintainer of the Debian package (address)")
+set(T406_MAINTAINER "${T406_MAINTAINER_NAME} <${T406_MAINTAINER_EMAIL}>")
+# Where the project lives, after its application id; the metainfo's screenshot is the
+# README's picture there, which the package also carries.
+set(T406_HOMEPAGE https://github.com/t406/T406)
+set(T406_SCREENSHOT_URL https://raw.githubusercontent.com/t406/T406/main/docs/screenshot.png)
+# Sizes of the PNG icons in the hicolor theme, drawn by the one icon painter.
 set(T406_ICON_SIZES 16 22 24 32 48 64 128 256)

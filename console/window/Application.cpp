@@ -11,6 +11,8 @@ namespace t406 {
 
 void SetApplicationTitle() {
   QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  // On Wayland the compositor finds the desktop entry, and with it the menu icon, by this.
+  QGuiApplication::setDesktopFileName(QStringLiteral(T406_APP_ID));
   QApplication::setWindowIcon(WindowIcon());
 }
 

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace t406 {
 
-/// Names the running program "Tolvan T406-8B" and gives it the disc icon. The display
-/// name stays unset, so that on X11 nothing is appended to window titles.
+/// Names the running program "Tolvan T406-8B", names its desktop entry and gives it the
+/// disc icon. The display name stays unset, so that on X11 nothing is appended to window
+/// titles.
 void SetApplicationTitle();
 
 /// Creates the main window, shows it and runs the event loop until it is closed.

@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "QuitWhenShown.h"
+#include "SessionBus.h"
 #include "TForm1.h"
 #include "VersionRecord.h"
 #include "WindowCommandLine.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
   for (std::string& argument : qtArguments) qtArgv.push_back(argument.data());
   qtArgv.push_back(nullptr);
   int qtArgc = static_cast<int>(qtArguments.size());
+  t406::KeepFromLaunchingSessionBus();
   QApplication application(qtArgc, qtArgv.data());
   t406::SetApplicationTitle();
   const t406::QuitWhenShown quitWhenShown(application);

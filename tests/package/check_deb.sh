@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the .deb from an already built tree, unpacks it into a temporary root and checks
 # that a desktop user gets every file, working programs, valid metadata and the runtime
-# dependencies: check_deb.sh BUILD_DIR WORK_DIR APP_ID "ICON SIZES"
+# dependencies, one version and one maintainer throughout, and a clean lintian report:
+#   check_deb.sh BUILD_DIR WORK_DIR APP_ID "ICON SIZES" VERSION RELEASE_DATE "MAINTAINER"
 set -euo pipefail
 
-build_dir=$1 work=$2 app_id=$3 icon_sizes=$4
+build_dir=$1 work=$2 app_id=$3 icon_sizes=$4 version=$5 release_date=$6 maintainer=$7
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
@@ -31,6 +32,8 @@ expected=(
   "usr/share/metainfo/$app_id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   usr/share/doc/t406/copyright
+  usr/share/doc/t406/changelog.gz
+  usr/share/doc/t406/screenshot.png
 )
 for size in $icon_sizes; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -74,13 +77,46 @@ if [[ -f $metainfo ]]; then
     || fail "metainfo does not launch $app_id.desktop"
 fi
 
+# Each page is dated, carries the version and points to the other.
+declare -A other_page=([t406]=t406-cli [t406-cli]=t406)
 for page in t406 t406-cli; do
   gz=$share/man/man1/$page.1.gz
   [[ -f $gz ]] || continue
   text=$(zcat "$gz")
   grep -q '^\.TH ' <<<"$text" && grep -q '^\.SH NAME' <<<"$text" && grep -q "^$page \\\\- " <<<"$text" \
     && pass "man page $page" || fail "man page $page lacks .TH, NAME or its name line"
+  grep -qx "\.TH [A-Z0-9-]* 1 \"$release_date\" \"$page $version\" .*" <<<"$text" \
+    && pass "man page $page is dated $release_date for $version" || fail "man page $page: $(grep '^\.TH' <<<"$text")"
+  sed -n '/^\.SH SEE ALSO/,$p' <<<"$text" | grep -q "^\.BR ${other_page[$page]//-/\\\\-} (1)" \
+    && pass "man page $page sees also ${other_page[$page]}" || fail "man page $page has no SEE ALSO ${other_page[$page]}(1)"
 done
+
+# One version and one maintainer: the control fields, the changelog, the metainfo, the tool.
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package version is $(dpkg-deb -f "$deb" Version), not $version"
+[[ $(dpkg-deb -f "$deb" Maintainer) == "$maintainer" ]] || fail "Maintainer is $(dpkg-deb -f "$deb" Maintainer)"
+changelog=$(zcat "$share/doc/t406/changelog.gz" 2>/dev/null || true)
+head -n1 <<<"$changelog" | grep -q "^t406 ($version) " || fail "the changelog starts '$(head -n1 <<<"$changelog")'"
+grep -q "^ -- $maintainer  " <<<"$changelog" && pass "the changelog is signed by $maintainer" \
+  || fail "the changelog is not signed by $maintainer"
+grep -q "<release version=\"$version\" date=\"$release_date\"" "$share/metainfo/$app_id.metainfo.xml" 2>/dev/null \
+  || fail "the metainfo has no release $version of $release_date"
+cli_version=$(timeout 20 "$root/usr/bin/t406-cli" --version 2>/dev/null | head -n1 || true)
+[[ $cli_version == "t406-cli $version" ]] && pass "t406-cli --version: $cli_version" \
+  || fail "t406-cli --version says '$cli_version'"
+cmp -s "$share/doc/t406/screenshot.png" "$(dirname "$0")/../../docs/screenshot.png" \
+  || fail "the packaged screenshot is not the README's picture"
+
+# lintian: no error and no warning (its hints are shown, and do not fail the test).
+if command -v lintian >/dev/null; then
+  if lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1; then
+    pass "lintian: no error or warning"
+  else
+    fail "lintian reports errors or warnings"
+  fi
+  grep -v 'root privileges' "$work/lintian.log" | sed 's/^/  lintian: /' || true
+else
+  fail "lintian is missing (scripts/bootstrap installs it)"
+fi
 
 grep -q 'MIT License' "$share/doc/t406/copyright" 2>/dev/null \
   && grep -q 'The T406 developers' "$share/doc/t406/copyright" \

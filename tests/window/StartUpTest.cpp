@@ -21,8 +21,10 @@ class StartUpTest : public QObject {
   void cleanup() { t406::SetMessageBoxSink({}); }
 
   // The title is the application name; no display name is set, so X11 appends nothing.
+  // The desktop entry is named, so that Wayland matches the window with its entry.
   void titleIsTheApplicationName() {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tolvan T406-8B"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(T406_APP_ID));
     t406::TForm1 form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Tolvan T406-8B        version: 1.0.6"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tolvan T406-8B"));
