@@ -9,6 +9,7 @@
 #include "KeyOptions.h"
 #include "KeyReader.h"
 #include "RunReport.h"
+#include "StandardOutput.h"
 #include "Striker.h"
 #include "TextCodec.h"
 #include "TraceJson.h"
@@ -32,7 +33,7 @@ std::string ReadStandardInput() {
 
 void WriteLine(std::string line) {
   line.push_back('\n');
-  std::fwrite(line.data(), 1, line.size(), stdout);
+  WriteOut(line);
 }
 
 std::string JsonLine(const nlohmann::ordered_json& json) {
@@ -51,15 +52,6 @@ void StrikeAll(Striker& striker, const KeyList& list, bool trace) {
   }
 }
 
-/// 0 once standard output is written out; 1 (with a line on standard error) if it cannot be.
-int Flushed() {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "t406-cli: cannot write standard output\n");
-    return kFailure;
-  }
-  return 0;
-}
-
 KeyList ReadRunKeys(const RunSettings& settings) {
   const KeyReadRules rules{settings.modes.deCodeMode, settings.modes.mode30_10, false, settings.skipDead};
   KeyList list = ReadKeys(settings.keyText ? *settings.keyText : ReadStandardInput(), rules);
@@ -68,26 +60,36 @@ KeyList ReadRunKeys(const RunSettings& settings) {
 }
 
 int Run(const RunSettings& settings) {
-  if (AnswerKeyRequest(settings)) return Flushed();
+  if (AnswerKeyRequest(settings)) {
+    FlushOut();
+    return 0;
+  }
   const KeyList list = ReadRunKeys(settings);
   const std::size_t skipped = list.skippedDead.count;
   Striker striker(settings);
   StrikeAll(striker, list, settings.trace);
   if (settings.json) {
     WriteLine(JsonLine(RunJson(settings, striker, RunCounts{list.keys.size(), skipped})));
+  } else if (settings.trace) {
+    // The trace is JSON lines only: the tape comes as one last object.
+    nlohmann::ordered_json tape{{"tape", Cp1250ToUtf8(striker.Printer().Tape())}};
+    if (settings.digits) tape["digits"] = Cp1250ToUtf8(DigitReading(striker.LetterTape()));
+    WriteLine(JsonLine(tape));
   } else {
     WriteLine(Cp1250ToUtf8(striker.Printer().Tape()));
     if (settings.digits) WriteLine(Cp1250ToUtf8(DigitReading(striker.LetterTape())));
   }
+  FlushOut();
   if (skipped > 0) {
     std::fprintf(stderr, "t406-cli: skipped %zu dead key%s\n", skipped, skipped == 1 ? "" : "s");
   }
-  return Flushed();
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportBrokenPipes();
   try {
     const std::optional<RunSettings> settings = ParseCommandLine(argc, argv);
     return settings ? Run(*settings) : 0;

@@ -7,6 +7,8 @@ set(T406_RELEASE_DATE 2026-12-30)
 set(T406_MAINTAINER_NAME "The T406 developers" CACHE STRING "Maintainer of the Debian package (name)")
 set(T406_MAINTAINER_EMAIL "t406@example.org" CACHE STRING "Maintainer of the Debian package (address)")
 set(T406_MAINTAINER "${T406_MAINTAINER_NAME} <${T406_MAINTAINER_EMAIL}>")
+# The copyright that LICENSE states and --version shows.
+set(T406_COPYRIGHT "2026 The T406 developers")
 # Where the project lives, after its application id; the metainfo's screenshot is the
 # README's picture there, which the package also carries.
 set(T406_HOMEPAGE https://github.com/t406/T406)

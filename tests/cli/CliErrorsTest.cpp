@@ -18,14 +18,20 @@ struct ErrorCase {
 };
 
 static constexpr std::array kErrors = {
-    ErrorCase{"unknown option", "--bogus", "A", "", "--bogus"},
+    ErrorCase{"unknown option", "--bogus", "A", "", "unknown option '--bogus' (see t406-cli --help)"},
+    ErrorCase{"misspelt option", "--mdoe decipher", "A", "",
+              "unknown option '--mdoe'; did you mean '--mode'? (see t406-cli --help)"},
+    ErrorCase{"option with a letter left out", "--skipdead", "A", "", "did you mean '--skip-dead'?"},
+    ErrorCase{"option begun", "--tr", "A", "", "did you mean '--trace'?"},
+    ErrorCase{"misspelt option with its value", "--jsno=1", "A", "", "unknown option '--jsno=1'; did you mean '--json'?"},
+    ErrorCase{"unknown short option", "-x", "A", "", "unknown option '-x' (see t406-cli --help)"},
     ErrorCase{"unknown mode", "--mode cipher", "A", "", "--mode: cipher not in {plain,decipher,encipher}"},
     ErrorCase{"unknown character mode", "--chars digits", "A", "", "--chars: digits not in {letters,numerals}"},
     ErrorCase{"unknown special mode", "--special ger", "A", "", "--special: ger not in {rus,lat}"},
     ErrorCase{"unknown printing mode", "--print bold", "A", "", "--print: bold not in {letters,mixed,numbers}"},
     ErrorCase{"unknown groups value", "--groups yes", "A", "", "--groups: yes not in {off,on}"},
     ErrorCase{"unknown series", "--series 9k", "A", "", "--series: 9k not in {6k,3k}"},
-    ErrorCase{"option without value", "--mode", nullptr, "A", "--mode"},
+    ErrorCase{"option without value", "--mode", nullptr, "A", "--mode: 1 required WORD missing"},
     ErrorCase{"reel number too high", "--reel 11:0,0,1,0,0", "A", "", "--reel 11:0,0,1,0,0: the reel number N must be 1..10"},
     ErrorCase{"reel number zero", "--reel 0:0,0,1,0,0", "A", "", "the reel number N must be 1..10, not \"0\""},
     ErrorCase{"reel type out of range", "--reel 1:10,0,1,0,0", "A", "",

@@ -126,16 +126,70 @@ TEST(CliExamplesTest, SkippedDeadKeysAreCountedOnStandardError) {
   EXPECT_EQ(Lines(three.out).size(), 1u);
 }
 
-TEST(CliExamplesTest, HelpAndVersion) {
+TEST(CliExamplesTest, HelpFitsEightyColumnsInPlainWords) {
   const ToolResult help = RunTool({"--help"});
   EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  const std::vector<std::string> lines = Lines(help.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Usage: t406-cli [OPTIONS] [KEYS...]");
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
   for (const char* option : {"--mode", "--chars", "--special", "--print", "--groups", "--series", "--reel", "--pos",
-                             "--skip-dead", "--digits", "--json", "--trace", "--version"}) {
+                             "--skip-dead", "--digits", "--json", "--trace", "--version", "--help"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
+  // The words an option takes and its default, said as words, not in the parser's notation.
+  EXPECT_NE(help.out.find("one of plain, decipher, encipher;\n                        default encipher"),
+            std::string::npos)
+      << help.out;
+  for (const char* noise : {"TEXT", ":{", "=encipher", "REQUIRED"}) {
+    EXPECT_EQ(help.out.find(noise), std::string::npos) << noise;
+  }
+  EXPECT_EQ(RunTool({"-h"}).out, help.out);
+}
+
+TEST(CliExamplesTest, VersionSaysCopyrightAndLicence) {
   const ToolResult version = RunTool({"--version"});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, std::string("t406-cli ") + t406::version::kShown + "\n");
+  EXPECT_EQ(version.err, "");
+  const std::vector<std::string> lines = Lines(version.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], std::string("t406-cli ") + t406::version::kShown);
+  EXPECT_EQ(lines[1], "Copyright (C) 2026 The T406 developers");
+  EXPECT_EQ(lines[2], "License MIT: <https://opensource.org/licenses/MIT>");
+}
+
+// However the tool ends, output it could not write is an error: exit 1 and one line.
+TEST(CliExamplesTest, LostOutputIsReported) {
+  struct LostCase {
+    const char* name;
+    const char* options;
+    const char* keys;
+  };
+  static constexpr std::array kRuns = {
+      LostCase{"help", "--help", nullptr},
+      LostCase{"version", "--version", nullptr},
+      LostCase{"tape", "", "HELLO WORLD"},
+      LostCase{"json", "--json", "HELLO WORLD"},
+      LostCase{"trace", "--trace", "HELLO WORLD"},
+  };
+  struct Sink {
+    LostOutput lost;
+    const char* reason;
+  };
+  static constexpr std::array kSinks = {
+      Sink{LostOutput::FullDisk, "No space left on device"},
+      Sink{LostOutput::Closed, "Bad file descriptor"},
+      Sink{LostOutput::ClosedPipe, "Broken pipe"},
+  };
+  for (const LostCase& run : kRuns) {
+    for (const Sink& sink : kSinks) {
+      SCOPED_TRACE(std::string(run.name) + " to " + sink.reason);
+      const ToolResult result = RunToolLosingOutput(Args(run.options, run.keys), sink.lost);
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.err, std::string("t406-cli: cannot write standard output: ") + sink.reason + "\n");
+    }
+  }
 }
 
 }  // namespace

@@ -11,12 +11,13 @@ namespace {
 
 using nlohmann::json;
 
-/// The lines of a run with --trace: every line but the last is a keystroke in JSON; the
-/// last is the tape, or the run's JSON with --json.
+/// The lines of a run with --trace, each one JSON object: every line but the last is a
+/// keystroke; the last is the tape, or the run's JSON with --json.
 std::vector<json> TraceLines(const ToolResult& result) {
   std::vector<json> lines;
   for (const std::string& line : Lines(result.out)) {
-    lines.push_back(line.empty() || line[0] != '{' ? json(line) : json::parse(line));
+    lines.push_back(json::parse(line));
+    EXPECT_TRUE(lines.back().is_object()) << line;
   }
   return lines;
 }
@@ -56,7 +57,17 @@ TEST(CliTraceTest, FollowsTheFirstKeyThroughTheMachine) {
   EXPECT_EQ(stroke["even_chain_held_pin"], 17);
   EXPECT_EQ(stroke["odd_chain_held_by"], 7);
   EXPECT_EQ(stroke["odd_chain_held_pin"], 20);
-  EXPECT_EQ(lines[1], "J");
+  EXPECT_EQ(lines[1], (json{{"tape", "J"}}));
+}
+
+// Without --json the trace ends with the tape as one object, and the digit reading with it.
+TEST(CliTraceTest, EndsWithTheTapeAsAnObject) {
+  const std::vector<json> plain = TraceLines(RunTool(Args("--trace", "HELLO WORLD")));
+  ASSERT_EQ(plain.size(), 12u);
+  EXPECT_EQ(plain.back(), (json{{"tape", "JNKZX E8L5U A"}}));
+  const std::vector<json> digits = TraceLines(RunTool(Args("--trace --chars numerals --digits", "5834976201")));
+  ASSERT_EQ(digits.size(), 11u);
+  EXPECT_EQ(digits.back(), (json{{"tape", "HAHAN IFZIG "}, {"digits", "78786 15419 "}}));
 }
 
 TEST(CliTraceTest, NamesTheReelThatHoldsEachChain) {
