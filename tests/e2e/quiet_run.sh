@@ -17,7 +17,6 @@ program=$1
 geometry_tool=$2
 close_tool=$3
 out=$4
-[[ -n $close_tool ]] || { e2e_log "SKIP: no close tool was built (no Xlib headers)"; exit $E2E_SKIP; }
 mkdir -p "$out"
 
 readonly TITLE_PATTERN='^Tolvan T406-8B'
