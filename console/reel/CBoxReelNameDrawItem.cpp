@@ -24,9 +24,13 @@ void CBoxReelNameDrawItem::DrawLetter(QPainter& painter, const QRect& rect, int 
   painter.save();
   painter.fillRect(rect, background);
   if (letter >= 0 && letter < 30) {
-    painter.setFont(ReelFont());
+    const QFont font = ReelFont();
+    painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, CipherLetter(letter));
+    // As in the letter windows: low enough that Й shows its breve, clipped by the item.
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawText(rect.translated(0, ReelLetterDrop(font)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, CipherLetter(letter));
   }
   painter.restore();
 }

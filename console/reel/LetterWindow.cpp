@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <vector>
 
+#include "ReelLook.h"
+
 namespace t406 {
 namespace {
 
@@ -92,9 +94,12 @@ QPixmap TLetterWindow::Draw(const QColor& background) const {
   option.initFrom(this);
   const bool rightToLeft = text().isRightToLeft();
   const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+  // Moved down as far as the tallest reel letter needs to show whole, and not cut at
+  // the moved place: the picture's own edges bound it.
   const int flags = static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
-                    (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-  style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+                    (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight) | Qt::TextDontClip;
+  const QRect place = contentsRect().translated(0, ReelLetterDrop(font()));
+  style()->drawItemText(&painter, place, flags, option.palette, isEnabled(), text(), foregroundRole());
   return picture;
 }
 

@@ -4,7 +4,8 @@
 
 namespace t406 {
 
-/// A letter window of a reel: a label of plain text at its top-left corner, without
+/// A letter window of a reel: a label of plain text at its top-left corner (moved down as
+/// far as the tallest reel letter needs to show whole, see ReelLetterDrop), without
 /// frame, margin or indent, on a background it fills in one colour.
 ///
 /// It paints a picture of its letter, drawn the way the label draws it the first time

@@ -1,19 +1,27 @@
 #include "ReelComboBox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStylePainter>
 #include <QWheelEvent>
 
 #include "CBoxReelNameDrawItem.h"
+#include "CodePage.h"
+#include "MachineStyle.h"
 
 namespace t406 {
 namespace {
 
 // Some styles open a combo box as a menu over the current item, showing every item at
 // once; a settings box drops a list of a fixed number of rows below itself instead.
+// Its base is a Fusion of its own, as the page's: a proxy made without one wraps the
+// desktop's style, whose edit field may not fit the box.
 class TDropDownListStyle : public QProxyStyle {
  public:
+  TDropDownListStyle() : QProxyStyle(NewMachineBaseStyle()) {}
+
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ComboBox_Popup) return 0;
@@ -21,18 +29,27 @@ class TDropDownListStyle : public QProxyStyle {
   }
 };
 
+// One style serves every settings box; the application owns it.
+QStyle* DropDownListStyle() {
+  static QPointer<QStyle> style;
+  if (style.isNull()) {
+    style = new TDropDownListStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
 }  // namespace
 
 TReelComboBox::TReelComboBox(bool lettered, const QStringList& texts, int items, QWidget* parent)
     : QComboBox(parent), FLettered(lettered) {
   setEditable(false);
-  auto* listStyle = new TDropDownListStyle;
-  listStyle->setParent(this);
-  setStyle(listStyle);
+  setStyle(DropDownListStyle());
   setFocusPolicy(Qt::StrongFocus);
   QStringList itemTexts;
   itemTexts.reserve(items);
-  for (int i = 0; i < items; ++i) itemTexts.append(lettered ? QString() : texts.value(i));
+  // A lettered item carries its letter as text for screen readers; the delegate draws it.
+  for (int i = 0; i < items; ++i) itemTexts.append(lettered ? CipherLetter(i) : texts.value(i));
   // One insertion of all items: the box's model reports one change, not one per item.
   addItems(itemTexts);
   setFixedSize(kWidth, kHeight);
@@ -69,8 +86,11 @@ void TReelComboBox::MakeList() const {
   auto* self = const_cast<TReelComboBox*>(this);
   QAbstractItemView* list = QComboBox::view();
   if (FLettered) self->setItemDelegate(new CBoxReelNameDrawItem(self));
-  // The list is a window of its own and takes the box's font only when given it.
+  // The list is a window of its own and takes the box's font and style only when given
+  // them.
   list->window()->setFont(font());
+  list->window()->setStyle(style());
+  list->setStyle(style());
   list->doItemsLayout();
 }
 

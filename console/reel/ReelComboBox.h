@@ -19,7 +19,7 @@ class TReelComboBox : public QComboBox {
   /// The item height and the frame around the shown item.
   static constexpr int kHeight = 26 + 6;
 
-  /// A box of `items` items: lettered ones are empty, plain ones carry `texts`.
+  /// A box of `items` items: lettered ones carry the reel letters, plain ones `texts`.
   TReelComboBox(bool lettered, const QStringList& texts, int items, QWidget* parent = nullptr);
 
   bool Lettered() const { return FLettered; }

@@ -20,4 +20,10 @@ inline const QColor kUnequalShiftsColour{0xFF, 0x00, 0x00};
 /// "Courier" at 16 points as the machine's 96-dpi face has it: 21 pixels high.
 QFont ReelFont(bool bold = false);
 
+/// How far a reel letter stands below the top of the place it is drawn in, so that the
+/// tallest letter of the reel alphabet (Й with its breve) shows whole: the pixels by
+/// which the letters reach above the font's ascent, measured from the font's metrics at
+/// the scales 1 and 2 and at the screen's own, the largest of them.
+int ReelLetterDrop(const QFont& font);
+
 }  // namespace t406

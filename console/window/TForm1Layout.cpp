@@ -9,9 +9,10 @@
 
 #include "CipherReelView.h"
 #include "FormLayout.h"
+#include "Fonts.h"
 #include "KeySheets.h"
 #include "KeyboardPanel.h"
-#include "Fonts.h"
+#include "MachineStyle.h"
 #include "MessageBoxes.h"
 #include "SocketLink.h"
 #include "TCounterLabel.h"
@@ -88,6 +89,9 @@ void TForm1::CreateControls() {
   ConnectHandlers();
   ConnectLink();
   SetTabOrder();
+  // The page's places are the machine's: its controls take Fusion's metrics, not the
+  // desktop's, so that the layout's fixed places hold under any desktop style.
+  UseMachineStyle(this);
 }
 
 void TForm1::CreateMainPage() {

@@ -1,6 +1,7 @@
 #include "TRadioGroup.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -66,18 +67,53 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
 // the rows' leftover pixels split above and below.
 void TRadioGroup::ArrangeButtons() {
   if (Buttons.empty()) return;
-  const int rows = (Count() + ColumnCount - 1) / ColumnCount;
+  const int rows = RowCount();
   const int captionHeight = fontMetrics().height();
   const int free = height() - captionHeight - 5;
   const int rowHeight = qMax(1, free / rows);
   const int top = captionHeight + 1 + (free % rows) / 2;
-  const int columnWidth = (width() - 10) / ColumnCount;
+  const std::vector<int> lefts = ColumnLefts();
   for (int i = 0; i < Count(); ++i) {
-    const int left = (i / rows) * columnWidth + 8;
+    const std::size_t column = static_cast<std::size_t>(i / rows);
     // The last column may use the room up to the frame, so long items are not cut.
-    const int itemWidth = i / rows == ColumnCount - 1 ? width() - 2 - left : columnWidth;
-    Item(i)->setGeometry(left, (i % rows) * rowHeight + top, itemWidth, rowHeight);
+    const int right = column + 1 < lefts.size() ? lefts[column + 1] : width() - 2;
+    Item(i)->setGeometry(lefts[column], (i % rows) * rowHeight + top, right - lefts[column], rowHeight);
   }
+}
+
+int TRadioGroup::RowCount() const { return (Count() + ColumnCount - 1) / ColumnCount; }
+
+// Equal columns from 8 pixels in. A column whose longest item would be cut moves left,
+// as far as the items of the column before it leave room: the group keeps its place and
+// size, only the spacing inside it gives.
+std::vector<int> TRadioGroup::ColumnLefts() const {
+  const int columnWidth = (width() - 10) / ColumnCount;
+  std::vector<int> lefts;
+  for (int c = 0; c < ColumnCount; ++c) lefts.push_back(c * columnWidth + 8);
+  int right = width() - 2;
+  for (int c = ColumnCount - 1; c >= 1; --c) {
+    const std::size_t column = static_cast<std::size_t>(c);
+    const int least = lefts[column - 1] + ColumnNeed(c - 1);
+    lefts[column] = qMax(least, qMin(lefts[column], right - ColumnNeed(c)));
+    right = lefts[column];
+  }
+  return lefts;
+}
+
+// The width the longest item of a column needs to show whole.
+int TRadioGroup::ColumnNeed(int column) const {
+  const int rows = RowCount();
+  int need = 0;
+  for (int i = column * rows; i < qMin(Count(), (column + 1) * rows); ++i) {
+    need = qMax(need, Item(i)->sizeHint().width());
+  }
+  return need;
+}
+
+// The items' needs follow the style and the face.
+void TRadioGroup::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) ArrangeButtons();
 }
 
 // Only the chosen item takes the focus by Tab; the arrow keys move among the items.

@@ -36,9 +36,13 @@ class TRadioGroup : public QGroupBox {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ArrangeButtons();
+  int RowCount() const;
+  std::vector<int> ColumnLefts() const;
+  int ColumnNeed(int column) const;
   void FollowChosenItem();
 
   std::vector<QRadioButton*> Buttons;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "CipherMachine.h"
+#include "CodePage.h"
 #include "ReelFace.h"
 
 using namespace t406;
@@ -75,7 +76,8 @@ void ReelBoxesTest::boxesOfferTheirItems() {
   QCOMPARE(settings->font().bold(), !lettered);
   QCOMPARE(settings->font().pixelSize(), 21);
   for (int i = 0; i < items; ++i) {
-    QCOMPARE(settings->itemText(i), lettered ? QString() : QString::number(i + 1));
+    // A lettered item carries its letter as text, which a screen reader reads.
+    QCOMPARE(settings->itemText(i), lettered ? CipherLetter(i) : QString::number(i + 1));
   }
   if (lettered) {
     QStyleOptionViewItem option;

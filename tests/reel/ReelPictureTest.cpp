@@ -4,6 +4,7 @@
 #include <QImage>
 #include <array>
 
+#include "CodePage.h"
 #include "LetterWindow.h"
 #include "ReelFace.h"
 #include "ReelLook.h"
@@ -87,6 +88,8 @@ struct WindowAndReference {
   void Dress(const WindowLook& look) {
     ::Dress(window, look);
     ::Dress(reference, look);
+    // The windows move their letters down as far as the tallest letter needs.
+    reference.setContentsMargins(0, ReelLetterDrop(reference.font()), 0, 0);
   }
   void Resize(const QSize& size) {
     window.resize(size);
@@ -107,6 +110,7 @@ class ReelPictureTest : public QObject {
   void letterWindowDrawsAsLabel_data();
   void letterWindowDrawsAsLabel();
   void letterWindowFollowsEveryChange();
+  void everyLetterShowsWhole();
 };
 
 void ReelPictureTest::positionView_data() {
@@ -209,6 +213,26 @@ void ReelPictureTest::letterWindowDrawsAsLabel() {
   const QImage expected = pair.reference.grab().toImage();
   QCOMPARE(InkBox(expected, pair.reference.rect(), expected.devicePixelRatio()).isEmpty(), false);
   for (int pass = 0; pass < 2; ++pass) QCOMPARE(pair.window.grab().toImage(), expected);
+}
+
+// Every letter of the reel alphabet shows whole in a window of the main window's rows
+// (24 pixels): no ink on the window's top or bottom row, and the breve of Й stands above И.
+void ReelPictureTest::everyLetterShowsWhole() {
+  WindowAndReference pair;
+  QVERIFY(QTest::qWaitForWindowExposed(&pair.host));
+  for (const bool bold : {false, true}) {
+    int topOfI = 0;
+    for (int letter = 0; letter < kContacts; ++letter) {
+      pair.Dress({CipherLetter(letter), bold, kWindowBackground, QColor(0, 0, 0)});
+      const QImage image = pair.window.grab().toImage();
+      const QRect ink = InkBox(image, pair.window.rect(), image.devicePixelRatio());
+      const QString what = CipherLetter(letter) + (bold ? QStringLiteral(" bold") : QString());
+      QVERIFY2(!ink.isEmpty() && ink.top() > 0, qPrintable(what));
+      QVERIFY2(ink.bottom() < image.height() - 1, qPrintable(what));
+      if (CipherLetter(letter) == QString::fromUtf8("И")) topOfI = ink.top();
+      if (CipherLetter(letter) == QString::fromUtf8("Й")) QVERIFY2(ink.top() < topOfI - 1, qPrintable(what));
+    }
+  }
 }
 
 // A window shows its new letter, ink, face, background, size and enabled state at once:

@@ -1,0 +1,20 @@
+#pragma once
+
+class QStyle;
+class QWidget;
+
+namespace t406 {
+
+/// The style the machine's page is drawn in, whatever the desktop or `-style` sets:
+/// Fusion, whose metrics fit the layout's fixed places. One instance for the program.
+QStyle* MachineStyle();
+
+/// A new Fusion style for a proxy style to wrap, which takes it over.
+QStyle* NewMachineBaseStyle();
+
+/// Draws `window` and every control in it with MachineStyle, controls added later
+/// included. A control that has a style of its own keeps it; popups, menus and dialogs
+/// are windows of their own and follow the desktop.
+void UseMachineStyle(QWidget* window);
+
+}  // namespace t406
