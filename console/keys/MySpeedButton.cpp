@@ -5,14 +5,22 @@
 #include <QPainter>
 
 #include "CapBevel.h"
+#include "KeyCapAccessible.h"
 #include "KeyCapPicture.h"
 #include "KeyCapText.h"
 
 namespace t406 {
 
 TMySpeedButton::TMySpeedButton(QWidget* parent) : QAbstractButton(parent) {
+  InstallKeyCapAccessibility();
   setFocusPolicy(Qt::NoFocus);
   SetEnablePress(true);
+}
+
+void TMySpeedButton::SetEnablePress(bool enablePress) {
+  if (FEnablePress == enablePress) return;
+  FEnablePress = enablePress;
+  AnnounceKeyCapLiveness(this);
 }
 
 void TMySpeedButton::SetKeyCap(const TKeyCap& cap) {

@@ -21,8 +21,9 @@ class TMySpeedButton : public QAbstractButton {
   explicit TMySpeedButton(QWidget* parent = nullptr);
 
   bool GetEnablePress() const { return FEnablePress; }
-  /// Whether the cap reacts to presses; a cap that is down stays down.
-  void SetEnablePress(bool enablePress) { FEnablePress = enablePress; }
+  /// Whether the cap reacts to presses; a cap that is down stays down. A change is told
+  /// to screen readers.
+  void SetEnablePress(bool enablePress);
   /// The key index 0..30.
   int GetTag() const { return FTag; }
   void SetTag(int tag) { FTag = tag; }

@@ -1,10 +1,13 @@
 #include "CipherReelView.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
 
+#include "Announce.h"
 #include "BlockPinShape.h"
 #include "ErrorGuard.h"
 #include "CodePage.h"
@@ -64,6 +67,50 @@ void TCipherReelView::Mirror(ReelControl control, int value) {
 void TCipherReelView::UpdateReelCiphers() {
   const QString mark = CipherLetter(FReel.GetIndexReelName());
   for (int r = 0; r < kRows; ++r) UpdateCipher(FCipherViews[r], OffsetOfRow(r), mark);
+  AnnouncePosition();
+}
+
+// A screen reader hears the reel step, turn or be set; a change of its settings that
+// leaves the position alone says nothing.
+void TCipherReelView::AnnouncePosition() {
+  const int position = ShownPosition();
+  if (position == FAnnouncedPosition) return;
+  FAnnouncedPosition = position;
+  QAccessibleValueChangeEvent changed(FUpDownButton, position);
+  Announce(changed);
+}
+
+void TCipherReelView::SetReelNumber(int number) {
+  const QString reel = QStringLiteral("Reel %1").arg(number);
+  setAccessibleName(reel);
+  FUpDownButton->setAccessibleName(reel + QStringLiteral(" position"));
+  const std::array<const char*, 5> settings{"type", "maze type", "maze side", "rim shift", "maze shift"};
+  const Boxes boxes = SettingsBoxes();
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    boxes[i]->setAccessibleName(reel + QLatin1Char(' ') + QLatin1String(settings[i]));
+  }
+}
+
+int TCipherReelView::ShownPosition() const { return -FUpDownButton->Position(); }
+
+QString TCipherReelView::PositionText() const {
+  const int position = ShownPosition();
+  return QStringLiteral("%1, %2").arg(CipherLetter(position)).arg(position);
+}
+
+QString TCipherReelView::LetterDescription(int row) const {
+  if (row < 0 || row >= kRows) return {};
+  const int letter = AroundPosition(FReel.GetIndexActCipher(), OffsetOfRow(row));
+  QStringList marks;
+  if (row == kRows / 2) marks << QStringLiteral("current position");
+  if (letter == FReel.GetIndexReelName()) marks << QStringLiteral("type letter");
+  if (FReel.GetLocalBlockPins()[letter] != 0) marks << QStringLiteral("pin");
+  return marks.join(QStringLiteral(", "));
+}
+
+void TCipherReelView::TurnTo(int position) {
+  if (position < 0 || position >= kContacts) return;
+  FReel.SetIndexActCipher(position);
 }
 
 void TCipherReelView::UpdateCipher(QLabel* window, int offset, const QString& mark) {
@@ -87,9 +134,23 @@ void TCipherReelView::UpdateBlockPin(TBlockPinShape* marker, int offset) {
 }
 
 void TCipherReelView::UpdateVisibility() {
-  for (QLabel* window : FCipherViews) window->setVisible(!FShowSettings);
-  FUpDownButton->setVisible(!FShowSettings);
-  for (TReelComboBox* box : SettingsBoxes()) box->setVisible(FShowSettings);
+  const QWidget* focus = QApplication::focusWidget();
+  const bool focusInside = focus != nullptr && isAncestorOf(focus);
+  // The view now shown comes first, so that a focus inside the reel can move to it
+  // before the other view hides; hidden first, the focus would leave for the next reel.
+  const auto showPositionView = [this](bool shown) {
+    for (QLabel* window : FCipherViews) window->setVisible(shown);
+    FUpDownButton->setVisible(shown);
+  };
+  const auto showSettingsView = [this](bool shown) {
+    for (TReelComboBox* box : SettingsBoxes()) box->setVisible(shown);
+  };
+  if (FShowSettings) showSettingsView(true); else showPositionView(true);
+  if (focusInside) {
+    QWidget* first = FShowSettings ? static_cast<QWidget*>(FCBoxReelName) : FUpDownButton;
+    first->setFocus(Qt::OtherFocusReason);
+  }
+  if (FShowSettings) showPositionView(false); else showSettingsView(false);
   update();
   UpdateBlockPins();
 }

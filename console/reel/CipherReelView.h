@@ -63,6 +63,21 @@ class TCipherReelView : public QWidget, public ReelObserver {
   /// False while the position view is shown, true while the settings view is.
   bool GetShowSettings() const { return FShowSettings; }
 
+  /// Names the reel and its controls for screen readers after its number 1..10: "Reel 3",
+  /// "Reel 3 position", "Reel 3 type", "Reel 3 maze type", "Reel 3 maze side",
+  /// "Reel 3 rim shift", "Reel 3 maze shift".
+  void SetReelNumber(int number);
+  /// The position the up/down shows, 0..29.
+  int ShownPosition() const;
+  /// The position as a screen reader reads it: the centre letter and its number ("Г, 3").
+  QString PositionText() const;
+  /// What marks the letter window of a row (0 top): "current position" for the centre,
+  /// "type letter" for the reel's own type letter, "pin" where a pin is set.
+  QString LetterDescription(int row) const;
+  /// Turns the reel to a position 0..29 at the operator's request, as the arrows do;
+  /// another value changes nothing.
+  void TurnTo(int position);
+
   /// The reel's background: one colour for the position view, another for settings.
   QColor GetColor() const;
 
@@ -81,7 +96,8 @@ class TCipherReelView : public QWidget, public ReelObserver {
   /// Shows `marker` when the pin at `offset` from the position is set and the position
   /// view is shown; hides it otherwise.
   void UpdateBlockPin(TBlockPinShape* marker, int offset);
-  /// Shows the children of the current view, its background and pins.
+  /// Shows the children of the current view, its background and pins. A focus inside the
+  /// reel stays in it: it moves to the first control of the view now shown.
   void UpdateVisibility();
   /// Raises a width below the minimum and lays the children out for the size; the
   /// height is never changed.
@@ -153,6 +169,7 @@ class TCipherReelView : public QWidget, public ReelObserver {
   void TakeChoice(TReelComboBox* box, void (TCipherReel::*store)(int), BoxChoice choice);
   /// Both shift boxes show whether the two shifts are equal, the one that changed first.
   void RecolourShiftBoxes(TReelComboBox* changed);
+  void AnnouncePosition();
   QPoint ClientOrigin() const;
 
   TCipherReel& FReel;
@@ -168,6 +185,7 @@ class TCipherReelView : public QWidget, public ReelObserver {
   TBevelKind FBevelKind = bkNone;
   bool FShowSettings = false;
   TRightClickGate FRightClick;
+  int FAnnouncedPosition = 0;
 };
 
 }  // namespace t406

@@ -6,6 +6,7 @@
 #include "CipherReelView.h"
 #include "LetterWindow.h"
 #include "ReelComboBox.h"
+#include "ReelAccessible.h"
 #include "ReelLook.h"
 
 namespace t406 {
@@ -37,6 +38,7 @@ TCipherReelView::TCipherReelView(TCipherReel& reel, QWidget* parent)
   FBevel->hide();
   WatchRightClicks(this);
 
+  InstallReelAccessibility();
   FReel.SetObserver(this);
   SetBounds(x(), y(), 60, 250);
   FShowSettings = false;

@@ -1,12 +1,14 @@
 #include "ReelComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStylePainter>
 #include <QWheelEvent>
 
+#include "Announce.h"
 #include "CBoxReelNameDrawItem.h"
 #include "CodePage.h"
 #include "MachineStyle.h"
@@ -53,6 +55,18 @@ TReelComboBox::TReelComboBox(bool lettered, const QStringList& texts, int items,
   // One insertion of all items: the box's model reports one change, not one per item.
   addItems(itemTexts);
   setFixedSize(kWidth, kHeight);
+  FAnnouncedText = currentText();
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { AnnounceItem(); });
+}
+
+// A screen reader hears the item the box shows now, chosen by the operator's keys or set
+// by program.
+void TReelComboBox::AnnounceItem() {
+  const QString shown = currentText();
+  if (shown == FAnnouncedText) return;
+  QAccessibleTextUpdateEvent changed(this, 0, FAnnouncedText, shown);
+  Announce(changed);
+  FAnnouncedText = shown;
 }
 
 void TReelComboBox::SetBoxColour(const QColor& colour) {

@@ -46,10 +46,12 @@ class TReelComboBox : public QComboBox {
   /// Makes the list if it does not exist yet and gives it the box's delegate and font.
   void MakeList() const;
   bool ListExists() const;
+  void AnnounceItem();
 
   bool FLettered;
   bool FHasBoxColour = false;
   mutable bool FListMade = false;
+  QString FAnnouncedText;
 };
 
 }  // namespace t406

@@ -44,11 +44,12 @@ void TUpDown::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintArrow(painter, btNext);
   PaintArrow(painter, btPrev);
+  // The focus shows as a frame of two pixels in the highlight colour: the style's own
+  // focus frame is too faint on a control this narrow.
   if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
 }
 

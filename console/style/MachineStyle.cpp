@@ -59,4 +59,11 @@ void UseMachineStyle(QWidget* window) {
   new TMachineStyleKeeper(window);
 }
 
+void KeepFocusFrameShown(QWidget* window) {
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
+  QObject::connect(qApp, &QApplication::focusChanged, window, [window](QWidget*, QWidget* now) {
+    if (now != nullptr && now->window() == window) window->setAttribute(Qt::WA_KeyboardFocusChange);
+  });
+}
+
 }  // namespace t406

@@ -17,4 +17,9 @@ QStyle* NewMachineBaseStyle();
 /// are windows of their own and follow the desktop.
 void UseMachineStyle(QWidget* window);
 
+/// Lets the control of `window` that holds the focus show its focus frame always, from
+/// the start and after a click too; Qt's styles draw it only after a keyboard focus
+/// change, and Qt forgets that change whenever the focus moves otherwise.
+void KeepFocusFrameShown(QWidget* window);
+
 }  // namespace t406

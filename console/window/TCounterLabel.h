@@ -4,12 +4,16 @@
 
 namespace t406 {
 
-/// A label that reports a press of any mouse button: the counters reset that way.
+/// A counter: a label that reports a press of any mouse button (the counters reset that
+/// way) and tells screen readers its count.
 class TCounterLabel : public QLabel {
   Q_OBJECT
 
  public:
   using QLabel::QLabel;
+
+  /// Shows a count; a change is told to screen readers as the counter's new value.
+  void ShowCount(const QString& count);
 
  signals:
   /// Any mouse button went down on the label.

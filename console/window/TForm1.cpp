@@ -153,8 +153,8 @@ PrintOutcome TForm1::Print(std::int16_t value, int deCodeMode) {
 }
 
 void TForm1::ShowCounters() {
-  lblCount->setText(QString::fromStdString(Printer.GroupCountText()));
-  lblCount5->setText(QString::fromStdString(Printer.LetterCountText()));
+  lblCount->ShowCount(QString::fromStdString(Printer.GroupCountText()));
+  lblCount5->ShowCount(QString::fromStdString(Printer.LetterCountText()));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -20,6 +20,7 @@
 #include "TForm1.h"
 #include "TRadioGroup.h"
 #include "TapeView.h"
+#include "WindowAccessible.h"
 #include "WindowIcon.h"
 
 namespace t406 {
@@ -61,6 +62,7 @@ TCounterLabel* MakeCounter(const layout::CaptionedControl& control, QWidget* par
 }  // namespace
 
 void TForm1::CreateControls() {
+  InstallWindowAccessibility();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
   setWindowIcon(WindowIcon());
@@ -92,6 +94,9 @@ void TForm1::CreateControls() {
   // The page's places are the machine's: its controls take Fusion's metrics, not the
   // desktop's, so that the layout's fixed places hold under any desktop style.
   UseMachineStyle(this);
+  // The control that holds the focus shows it from the start, not only after a Tab: the
+  // arrow keys turn reel 1 at once.
+  KeepFocusFrameShown(this);
 }
 
 void TForm1::CreateMainPage() {
@@ -105,6 +110,8 @@ void TForm1::CreateMainPage() {
   CreateReels();
   CreateSelectors();
   btnInit10A = MakeButton(layout::kBtnInit10A, TabSheet3);
+  // The space bar strikes its cap, so Return and Enter press the focused button.
+  btnInit10A->setAutoDefault(true);
   Button5 = MakeButton(layout::kButton5, TabSheet3);
   Button5->hide();
   CreateTapeAndCounters();
@@ -121,6 +128,7 @@ void TForm1::CreateReels() {
     auto* view = new TCipherReelView(Machine.Reel(n), TabSheet3);
     view->setObjectName(QStringLiteral("CipherReelView%1").arg(n));
     view->SetBevelKind(bkTile);
+    view->SetReelNumber(n);
     const QRect place = layout::ReelPlace(n);
     view->SetBounds(place.x(), place.y(), place.width(), place.height());
     CipherReelViews[static_cast<std::size_t>(n - 1)] = view;
@@ -154,6 +162,8 @@ void TForm1::CreateTapeAndCounters() {
   lblCount = MakeCounter(layout::kLblCount, TabSheet3);
   lblCount->setToolTip(QString::fromLatin1(layout::kLblCountHint));
   lblCount5 = MakeCounter(layout::kLblCount5, TabSheet3);
+  lblCount->setAccessibleName(QStringLiteral("Group counter"));
+  lblCount5->setAccessibleName(QStringLiteral("Letter counter"));
 }
 
 void TForm1::CreateLinkPage() {

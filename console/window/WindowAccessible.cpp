@@ -1,0 +1,92 @@
+#include "WindowAccessible.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <mutex>
+
+#include "TCounterLabel.h"
+
+namespace t406 {
+namespace {
+
+// The stack of pages inside a tab widget.
+QTabWidget* TabWidgetOf(QObject* pages) {
+  return pages->objectName() == QLatin1String("qt_tabwidget_stackedwidget") ? qobject_cast<QTabWidget*>(pages->parent())
+                                                                             : nullptr;
+}
+
+QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String(TCounterLabel::staticMetaObject.className())) {
+    return new TCounterAccessible(static_cast<QLabel*>(object));
+  }
+  if (className == QLatin1String("QStackedWidget") && TabWidgetOf(object) != nullptr) {
+    return new TShownPagesAccessible(static_cast<QStackedWidget*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TCounterAccessible::TCounterAccessible(QLabel* counter) : QAccessibleWidget(counter, QAccessible::StaticText) {}
+
+QLabel* TCounterAccessible::Counter() const { return static_cast<QLabel*>(widget()); }
+
+void* TCounterAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString TCounterAccessible::text(QAccessible::Text type) const {
+  if (type == QAccessible::Value) return Counter()->text();
+  return QAccessibleWidget::text(type);
+}
+
+QVariant TCounterAccessible::currentValue() const { return Counter()->text().toInt(); }
+
+// A counter is read, not set: a click resets it.
+void TCounterAccessible::setCurrentValue(const QVariant&) {}
+
+QVariant TCounterAccessible::maximumValue() const {
+  int most = 1;
+  for (qsizetype digit = 0; digit < Counter()->text().size(); ++digit) most *= 10;
+  return most - 1;
+}
+
+QVariant TCounterAccessible::minimumValue() const { return 0; }
+
+QVariant TCounterAccessible::minimumStepSize() const { return 1; }
+
+TShownPagesAccessible::TShownPagesAccessible(QStackedWidget* pages)
+    : QAccessibleWidget(pages, QAccessible::LayeredPane) {}
+
+QWidgetList TShownPagesAccessible::Shown() const {
+  const auto* pages = static_cast<QStackedWidget*>(widget());
+  const QTabWidget* tabs = TabWidgetOf(widget());
+  QWidgetList shown;
+  for (int i = 0; i < pages->count(); ++i) {
+    if (tabs == nullptr || tabs->isTabVisible(tabs->indexOf(pages->widget(i)))) shown << pages->widget(i);
+  }
+  return shown;
+}
+
+int TShownPagesAccessible::childCount() const { return static_cast<int>(Shown().size()); }
+
+QAccessibleInterface* TShownPagesAccessible::child(int index) const {
+  const QWidgetList shown = Shown();
+  if (index < 0 || index >= shown.size()) return nullptr;
+  return QAccessible::queryAccessibleInterface(shown.at(index));
+}
+
+int TShownPagesAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (child == nullptr || !child->object() || !child->object()->isWidgetType()) return -1;
+  return static_cast<int>(Shown().indexOf(static_cast<QWidget*>(child->object())));
+}
+
+void InstallWindowAccessibility() {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(WindowFactory); });
+}
+
+}  // namespace t406

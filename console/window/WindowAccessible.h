@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QLabel;
+class QStackedWidget;
+
+namespace t406 {
+
+/// A counter as a screen reader reads it: a label named after what it counts ("Group
+/// counter"), whose value is the count it shows.
+class TCounterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit TCounterAccessible(QLabel* counter);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  QString text(QAccessible::Text type) const override;
+
+  QVariant currentValue() const override;
+  void setCurrentValue(const QVariant& value) override;
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override;
+
+ private:
+  QLabel* Counter() const;
+};
+
+/// The pages of a tab widget as a screen reader sees them: only those whose tab shows,
+/// so that a page whose tab is hidden is not in the tree at all.
+class TShownPagesAccessible : public QAccessibleWidget {
+ public:
+  explicit TShownPagesAccessible(QStackedWidget* pages);
+
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+
+ private:
+  QWidgetList Shown() const;
+};
+
+/// Lets the accessibility framework describe the counters (TCounterLabel) and the pages
+/// of every tab widget through these interfaces. Safe to call more than once.
+void InstallWindowAccessibility();
+
+}  // namespace t406
