@@ -39,7 +39,7 @@ QAccessibleInterface* ReelFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-TReelAccessible::TReelAccessible(TCipherReelView* view) : QAccessibleWidget(view, QAccessible::Grouping) {}
+TReelAccessible::TReelAccessible(TCipherReelView* view) : TChildListAccessible(view, QAccessible::Grouping) {}
 
 TCipherReelView* TReelAccessible::View() const { return static_cast<TCipherReelView*>(widget()); }
 
@@ -49,19 +49,6 @@ QWidgetList TReelAccessible::Children() const {
   children << View()->UpDownButton();
   for (TReelComboBox* box : View()->SettingsBoxes()) children << box;
   return children;
-}
-
-int TReelAccessible::childCount() const { return static_cast<int>(Children().size()); }
-
-QAccessibleInterface* TReelAccessible::child(int index) const {
-  const QWidgetList children = Children();
-  if (index < 0 || index >= children.size()) return nullptr;
-  return QAccessible::queryAccessibleInterface(children.at(index));
-}
-
-int TReelAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (child == nullptr || !child->object() || !child->object()->isWidgetType()) return -1;
-  return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
 }
 
 TReelPositionAccessible::TReelPositionAccessible(TUpDown* upDown, TCipherReelView* view)

@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "ChildListAccessible.h"
+
 namespace t406 {
 
 class TCipherReelView;
@@ -11,16 +13,14 @@ class TUpDown;
 /// What a screen reader sees of a reel: a group ("Reel 3") holding its seven letter
 /// windows, its position control and its five settings boxes; the pin markers and the
 /// frame are pictures only and stay out of the tree.
-class TReelAccessible : public QAccessibleWidget {
+class TReelAccessible : public TChildListAccessible {
  public:
   explicit TReelAccessible(TCipherReelView* view);
 
-  int childCount() const override;
-  QAccessibleInterface* child(int index) const override;
-  int indexOfChild(const QAccessibleInterface* child) const override;
+ protected:
+  QWidgetList Children() const override;
 
  private:
-  QWidgetList Children() const;
   TCipherReelView* View() const;
 };
 

@@ -59,9 +59,9 @@ QVariant TCounterAccessible::minimumValue() const { return 0; }
 QVariant TCounterAccessible::minimumStepSize() const { return 1; }
 
 TShownPagesAccessible::TShownPagesAccessible(QStackedWidget* pages)
-    : QAccessibleWidget(pages, QAccessible::LayeredPane) {}
+    : TChildListAccessible(pages, QAccessible::LayeredPane) {}
 
-QWidgetList TShownPagesAccessible::Shown() const {
+QWidgetList TShownPagesAccessible::Children() const {
   const auto* pages = static_cast<QStackedWidget*>(widget());
   const QTabWidget* tabs = TabWidgetOf(widget());
   QWidgetList shown;
@@ -69,19 +69,6 @@ QWidgetList TShownPagesAccessible::Shown() const {
     if (tabs == nullptr || tabs->isTabVisible(tabs->indexOf(pages->widget(i)))) shown << pages->widget(i);
   }
   return shown;
-}
-
-int TShownPagesAccessible::childCount() const { return static_cast<int>(Shown().size()); }
-
-QAccessibleInterface* TShownPagesAccessible::child(int index) const {
-  const QWidgetList shown = Shown();
-  if (index < 0 || index >= shown.size()) return nullptr;
-  return QAccessible::queryAccessibleInterface(shown.at(index));
-}
-
-int TShownPagesAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (child == nullptr || !child->object() || !child->object()->isWidgetType()) return -1;
-  return static_cast<int>(Shown().indexOf(static_cast<QWidget*>(child->object())));
 }
 
 void InstallWindowAccessibility() {

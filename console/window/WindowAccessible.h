@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "ChildListAccessible.h"
+
 class QLabel;
 class QStackedWidget;
 
@@ -28,16 +30,12 @@ class TCounterAccessible : public QAccessibleWidget, public QAccessibleValueInte
 
 /// The pages of a tab widget as a screen reader sees them: only those whose tab shows,
 /// so that a page whose tab is hidden is not in the tree at all.
-class TShownPagesAccessible : public QAccessibleWidget {
+class TShownPagesAccessible : public TChildListAccessible {
  public:
   explicit TShownPagesAccessible(QStackedWidget* pages);
 
-  int childCount() const override;
-  QAccessibleInterface* child(int index) const override;
-  int indexOfChild(const QAccessibleInterface* child) const override;
-
- private:
-  QWidgetList Shown() const;
+ protected:
+  QWidgetList Children() const override;
 };
 
 /// Lets the accessibility framework describe the counters (TCounterLabel) and the pages
