@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -225,6 +227,55 @@ class KeySheetsTest : public QObject, public Form1Fixture {
     QCOMPARE(Boxes.size(), std::size_t{1});
     QVERIFY2(Boxes[0].text.startsWith(message.arg(path)), qPrintable(Boxes[0].text));
     QCOMPARE(t406::KeySettingsOf(Parts->Machine), TKeySettings{});
+  }
+
+  // Dropped through the window's real drag events: a text or file that looks like a key
+  // is read as one, applied when valid and shown with its error when not; it is never
+  // typed.
+  void droppedKeysAreAppliedNotTyped_data() {
+    QTest::addColumn<QString>("text");       ///< dropped as text; empty: the file below
+    QTest::addColumn<QByteArray>("file");    ///< dropped as a file
+    QTest::addColumn<QString>("key");        ///< the key then set; empty: the key before
+    QTest::addColumn<QString>("message");    ///< the one error box; empty: none
+    t406::KeySource source(16);
+    const QString key = KeyText(t406::RandomKey(source));
+    QTest::newRow("key-list line") << " 12\t" + key + "\n" << QByteArray() << key << QString();
+    QTest::newRow("bad key") << QString(key).replace(3, 1, QLatin1Char('A')) << QByteArray() << QString()
+                             << "The dropped key was not applied: reel 1: type A is a Latin letter";
+    QTest::newRow("3K key") << QString(key).replace(0, 1, QLatin1Char('3')).left(key.indexOf('=') - 1) << QByteArray()
+                            << QString() << "this window's reels are the 6K series";
+    QTest::newRow("key sheet file") << QString() << (key + '\n').toUtf8() << key << QString();
+  }
+  void droppedKeysAreAppliedNotTyped() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QString, message);
+    Choose(Parts->rgDeCodeMode, t406::kEncipher);
+    const QString before = Sheets()->CurrentKey();
+    QMimeData data;
+    if (text.isEmpty()) {
+      const QString path = Folder->filePath(QStringLiteral("dropped.txt"));
+      WriteFile(path, file);
+      data.setUrls({QUrl::fromLocalFile(path)});
+    } else {
+      data.setText(text);
+    }
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &drop);
+    QVERIFY(drop.isAccepted());
+    if (message.isEmpty()) {
+      QTRY_COMPARE(Sheets()->CurrentKey(), key);
+      QVERIFY(Boxes.empty());
+    } else {
+      QTRY_COMPARE(Boxes.size(), std::size_t{1});
+      QVERIFY2(Boxes[0].text.contains(message), qPrintable(Boxes[0].text));
+      QCOMPARE(Sheets()->CurrentKey(), before);
+    }
+    QVERIFY(Parts->Memo1->Text().isEmpty());
   }
 
  private:
