@@ -76,10 +76,10 @@ void KeyOptions::Add(CLI::App& app) {
   app.add_flag("--print-key", PrintKey,
                "Print the key string, with its check group, of the settings after all options; strike nothing");
   KeygenOption = app.add_option("--keygen", KeyCount,
-                                "Print N random keys, one a line: the number, a tab and the key string with its "
-                                "check group (with --json one object a line); strike nothing")
+                                "Print N random keys (1 to 100000), one a line: the number, a tab and the key "
+                                "string with its check group (with --json one object a line); strike nothing")
                      ->type_name("N")
-                     ->check(CLI::Range(1, kMostKeys))
+                     ->check(CLI::Range(1, kMostKeys).description(""))
                      ->excludes(KeyOption)
                      ->excludes(KeyFileOption)
                      ->excludes("--reel")
