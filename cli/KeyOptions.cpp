@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -89,6 +90,14 @@ void KeyOptions::Add(CLI::App& app) {
                               "secret: anyone with the seed has them. Without it keys come from the system's "
                               "random source")
                    ->type_name("S")
+                   ->check(CLI::Validator(
+                       [](const std::string& value) {
+                         std::uint64_t seed = 0;
+                         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+                         const bool whole = error == std::errc() && end == value.data() + value.size();
+                         return whole ? std::string() : "must be a whole number 0 to 18446744073709551615, not " + value;
+                       },
+                       ""))
                    ->needs(KeygenOption);
 }
 

@@ -171,7 +171,9 @@ TEST(CliKeysTest, BadKeysAndClashesGetOneLineAndExitCode2) {
       {"keygen and print-key", {"--keygen", "2", "--print-key"}, "", "--keygen and --print-key cannot go together"},
       {"keygen of none", {"--keygen", "0"}, "", "--keygen: Value 0 not in range 1 to 100000"},
       {"seed without keygen", {"--seed", "4", "A"}, "", "--seed requires --keygen"},
-      {"seed not a number", {"--keygen", "2", "--seed", "x"}, "", "--seed"},
+      {"seed not a number", {"--keygen", "2", "--seed", "x"}, "", "--seed: must be a whole number"},
+      {"negative seed", {"--keygen", "2", "--seed", "-1"}, "", "--seed: must be a whole number"},
+      {"seed beyond 64 bits", {"--keygen", "2", "--seed", "18446744073709551616"}, "", "--seed: must be a whole number"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
