@@ -49,15 +49,17 @@ QImage TSignalPathView::Render(QSize size, qreal pixelRatio) const {
   QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(pixelRatio);
   QPainter painter(&image);
-  PaintSignalPicture(painter, QRectF(QPointF(0, 0), size), FRoad ? &*FRoad : nullptr);
+  PaintSignalPicture(painter, QRectF(QPointF(0, 0), size), FRoad ? &*FRoad : nullptr, &FCache);
   return image;
 }
 
 bool TSignalPathView::SavePicture(const QString& path) {
   const SignalRoad* road = FRoad ? &*FRoad : nullptr;
-  const QString failure = t406::SavePicture(path, size(), devicePixelRatioF(), [road](QPainter& painter, const QRectF& area) {
-    PaintSignalPicture(painter, area, road);
-  });
+  TPictureCache* cache = &FCache;
+  const QString failure =
+      t406::SavePicture(path, size(), devicePixelRatioF(), [road, cache](QPainter& painter, const QRectF& area) {
+        PaintSignalPicture(painter, area, road, cache);
+      });
   if (failure.isEmpty()) return true;
   ReportError(this, QStringLiteral("The picture could not be saved to \"%1\": %2.")
                         .arg(QDir::toNativeSeparators(path), failure));
@@ -81,7 +83,7 @@ QMenu* TSignalPathView::CreateContextMenu() {
 
 void TSignalPathView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintSignalPicture(painter, QRectF(rect()), FRoad ? &*FRoad : nullptr);
+  PaintSignalPicture(painter, QRectF(rect()), FRoad ? &*FRoad : nullptr, &FCache);
 }
 
 void TSignalPathView::contextMenuEvent(QContextMenuEvent* event) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "SignalPicture.h"
 #include "SignalRoad.h"
 
 class QMenu;
@@ -43,6 +44,7 @@ class TSignalPathView : public QWidget {
 
  private:
   std::optional<SignalRoad> FRoad;
+  mutable TPictureCache FCache;
 };
 
 }  // namespace t406

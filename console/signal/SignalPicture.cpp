@@ -1,9 +1,12 @@
 #include "SignalPicture.h"
 
+#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Fonts.h"
 #include "KeyCapPicture.h"
@@ -20,6 +23,13 @@ const QColor kPaper{0xF4, 0xF3, 0xEF};
 const QColor kInk{0x20, 0x20, 0x20};
 const QColor kPlateColour{0x9A, 0x98, 0x94};
 const QColor kHeldColour{0xE0, 0x10, 0x10};
+
+// At most this many stamps are kept: a window resized again and again makes new ones at
+// every size.
+constexpr qsizetype kMostStamps = 4000;
+// The images of one size: the unchanging layer and the label strips of three plates and
+// ten reel types; a new size makes them anew.
+constexpr qsizetype kMostImages = 2 * (1 + 2 + kReelCount) + 2;
 
 QFont Sans(qreal pixels, bool bold = false) {
   return FaceFontPixels(Face::MsSansSerif, std::max(7, static_cast<int>(pixels)), bold);
@@ -41,21 +51,51 @@ QString ColumnTitle(int column) {
   return QString::number(2 + kReelCount - column);
 }
 
+bool IsReel(int column) { return column != kKeyboardColumn && column != kEntryPlateColumn && column != kReflectorColumn; }
+
+// Where a text of `size` stands in `box` for the alignments the picture uses.
+QPointF AlignedIn(const QRectF& box, QSizeF size, Qt::Alignment alignment) {
+  qreal x = box.left() + (box.width() - size.width()) / 2;
+  if (alignment.testFlag(Qt::AlignRight)) x = box.right() - size.width();
+  return {x, box.top() + (box.height() - size.height()) / 2};
+}
+
+// The fonts of one picture size, made once per paint.
+struct PictureFonts {
+  explicit PictureFonts(const TSignalLayout& l)
+      : number(Sans(l.RowHeight() * 0.72)),
+        letter(Mono(l.RowHeight() * 0.85, true)),
+        title(Sans(std::min(l.Header(0).height() / 3 * 0.9, l.ColumnWidth() * 0.4), true)),
+        position(Mono(l.Header(0).height() / 3 * 0.9, true)),
+        setting(Sans(l.Header(0).height() / 3 * 0.75)),
+        chain(Sans(std::min(l.Footer(0).height() * 0.3, l.ColumnWidth() * 0.3), true)),
+        pass(Sans(std::clamp(l.RowHeight() * 0.7, 6.0, 14.0) * 1.2, true)) {}
+  QFont number, letter, title, position, setting, chain, pass;
+};
+
 class TPicturePainter {
  public:
-  TPicturePainter(QPainter& painter, const QRectF& area, const SignalRoad* road)
-      : P(painter), Road(road), L(area, road != nullptr && HasLoopBacks(*road)) {}
+  TPicturePainter(QPainter& painter, const QRectF& area, const SignalRoad* road, TPictureCache* cache)
+      : P(painter),
+        Road(road),
+        L(area, road != nullptr && HasLoopBacks(*road)),
+        Cache(cache),
+        Ratio(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0),
+        F(L) {}
 
   void Paint() {
     P.save();
-    P.setRenderHint(QPainter::Antialiasing);
-    P.fillRect(L.Area(), kPaper);
-    if (Road == nullptr) {
-      PaintNote(QStringLiteral("Strike a key: its road through the reels shows here."));
-    } else if (Road->plain) {
-      PaintPlain();
+    if (Road == nullptr || Road->plain) {
+      P.setRenderHint(QPainter::Antialiasing);
+      P.fillRect(L.Area(), kPaper);
+      if (Road == nullptr) {
+        PaintNote(QStringLiteral("Strike a key: its road through the reels shows here."));
+      } else {
+        PaintPlain();
+      }
     } else {
       PaintMachine();
+      P.setRenderHint(QPainter::Antialiasing);
       PaintReflection();
       for (const RoadPass& pass : Road->passes) PaintPass(pass);
       PaintEnds();
@@ -72,6 +112,18 @@ class TPicturePainter {
     P.drawText(L.Area(), Qt::AlignCenter | Qt::TextWordWrap, text);
   }
 
+  // One line of text, centred (or right-aligned) in a box: a stamp where there is a cache.
+  void Text(const QRectF& box, Qt::Alignment alignment, const QString& text, const QFont& font, const QColor& colour) {
+    if (Cache == nullptr) {
+      P.setFont(font);
+      P.setPen(colour);
+      P.drawText(box, alignment, text);
+      return;
+    }
+    const QPixmap& stamp = Cache->Stamp(text, font, colour, Ratio);
+    P.drawPixmap(AlignedIn(box, stamp.deviceIndependentSize(), alignment), stamp);
+  }
+
   void PaintPlain() {
     PaintCapBox(L.CapBox(), QStringLiteral("key"), QString::fromStdString(Road->cap));
     PaintCapBox(L.PrintedBox(), QStringLiteral("printed"), QString::fromStdString(Road->printed));
@@ -82,63 +134,107 @@ class TPicturePainter {
     PaintNote(QStringLiteral("Plain text: the key is printed directly; no reel moves."));
   }
 
+  // The machine: what never changes from one keystroke to the next (one image where there
+  // is a cache), then each reel as it stood: its letters from its position, its header.
   void PaintMachine() {
+    if (Cache != nullptr) {
+      const QString key = QStringLiteral("layer %1").arg(L.LaneHeight() > 0);
+      P.drawPixmap(L.Area().topLeft(), Cache->Image(key, L.Area().size(), Ratio, [this](QPainter& painter) {
+        PaintUnchanging(painter, L.Area().topLeft());
+      }));
+    } else {
+      PaintUnchanging(P, QPointF());
+    }
+    for (int n = 1; n <= kReelCount; ++n) PaintReel(n);
+  }
+
+  void PaintUnchanging(QPainter& painter, QPointF origin) {
+    painter.translate(-origin);
+    painter.fillRect(L.Area(), kPaper);
     for (int column = 0; column < kRoadColumns; ++column) {
-      PaintBody(column);
-      PaintHeader(column);
+      const QRectF body = L.Body(column);
+      const QColor fill =
+          column == kKeyboardColumn ? capcolours::kWhiteFace : IsReel(column) ? kReelPositionBackground : kPlateColour;
+      painter.fillRect(body, fill);
+      painter.setPen(QPen(kInk, 0));
+      painter.drawRect(body);
+      painter.setFont(F.title);
+      painter.drawText(TitleBox(column), Qt::AlignCenter, ColumnTitle(column));
+      if (IsReel(column)) continue;
+      for (int row = 0; row < kContacts; ++row) PaintLabel(painter, L.Cell(column, row), column, nullptr, row);
     }
+    painter.translate(origin);
   }
 
-  bool IsReel(int column) const { return column != kKeyboardColumn && column != kEntryPlateColumn && column != kReflectorColumn; }
-  int ReelOf(int column) const { return 2 + kReelCount - column; }
+  QRectF TitleBox(int column) const {
+    const QRectF header = L.Header(column);
+    return {header.left(), header.top(), header.width(), header.height() / 3};
+  }
 
-  void PaintBody(int column) {
+  // Row `row` of a column's labels: a keyboard contact, a plate contact, or the letter a
+  // reel carries there, red where it is the reel's type letter.
+  void PaintLabel(QPainter& painter, const QRectF& cell, int column, const RoadReel* reel, int row) const {
+    if (reel == nullptr) {
+      painter.setFont(F.number);
+      painter.setPen(kInk);
+      painter.drawText(cell, Qt::AlignCenter, QString::number(column == kKeyboardColumn ? row : PlateOfRow(row)));
+      return;
+    }
+    const int rim = RimOfRow(row, reel->position);
+    painter.setFont(F.letter);
+    painter.setPen(rim == reel->type ? kTypeLetterColour : kInk);
+    painter.drawText(cell, Qt::AlignCenter, ReelAlphabet().at(rim));
+  }
+
+  void PaintReel(int n) {
+    const int column = ReelColumn(n);
+    const RoadReel& reel = Road->reels[n - 1];
+    P.fillRect(L.Cell(column, 0), kCentreWindowBackground);
+    if (Cache != nullptr) {
+      PaintStrip(column, reel);
+    } else {
+      for (int row = 0; row < kContacts; ++row) PaintLabel(P, L.Cell(column, row), column, &reel, row);
+    }
+    PaintReelHeader(column, reel);
+  }
+
+  // A reel's letters from the strip of its type, which holds them twice from position 0,
+  // so that any position is one copy, pixel for pixel.
+  void PaintStrip(int column, const RoadReel& reel) {
     const QRectF body = L.Body(column);
-    const QColor fill = column == kKeyboardColumn ? capcolours::kWhiteFace : IsReel(column) ? kReelPositionBackground : kPlateColour;
-    P.fillRect(body, fill);
-    P.setPen(QPen(kInk, 1));
-    P.drawRect(body);
-    const RoadReel* reel = IsReel(column) ? &Road->reels[ReelOf(column) - 1] : nullptr;
-    if (reel != nullptr) P.fillRect(L.Cell(column, 0), kCentreWindowBackground);
-    P.setFont(IsReel(column) ? Mono(L.RowHeight() * 0.85, true) : Sans(L.RowHeight() * 0.72));
-    for (int row = 0; row < kContacts; ++row) {
-      QString label;
-      QColor colour = kInk;
-      if (reel != nullptr) {
-        const int rim = RimOfRow(row, reel->position);
-        label = ReelAlphabet().at(rim);
-        if (rim == reel->type) colour = kTypeLetterColour;
-      } else {
-        label = QString::number(column == kKeyboardColumn ? row : PlateOfRow(row));
-      }
-      P.setPen(colour);
-      P.drawText(L.Cell(column, row), Qt::AlignCenter, label);
-    }
+    const QSizeF size(body.width(), 2 * kContacts * L.RowHeight());
+    RoadReel atZero = reel;
+    atZero.position = 0;
+    const QPixmap& strip =
+        Cache->Image(QStringLiteral("reel type %1").arg(reel.type), size, Ratio, [&](QPainter& painter) {
+          for (int row = 0; row < 2 * kContacts; ++row) {
+            const QRectF cell(0, row * L.RowHeight(), body.width(), L.RowHeight());
+            PaintLabel(painter, cell, column, &atZero, row % kContacts);
+          }
+        });
+    const qreal top = std::round(reel.position * L.RowHeight() * Ratio);
+    const qreal height = std::round(kContacts * L.RowHeight() * Ratio);
+    const QPointF at(std::round(body.left() * Ratio) / Ratio, std::round(body.top() * Ratio) / Ratio);
+    P.drawPixmap(at, strip, QRectF(0, top, strip.width(), height));
   }
 
-  void PaintHeader(int column) {
+  // Under its title a reel's position letter, then its type letter (red, as on the reel)
+  // and its maze side.
+  void PaintReelHeader(int column, const RoadReel& reel) {
     const QRectF header = L.Header(column);
     const qreal line = header.height() / 3;
-    P.setPen(kInk);
-    P.setFont(Sans(std::min(line * 0.9, L.ColumnWidth() * 0.4), true));
-    P.drawText(QRectF(header.left(), header.top(), header.width(), line), Qt::AlignCenter, ColumnTitle(column));
-    if (!IsReel(column)) return;
-    const RoadReel& reel = Road->reels[ReelOf(column) - 1];
-    P.setFont(Mono(line * 0.9, true));
-    P.drawText(QRectF(header.left(), header.top() + line, header.width(), line), Qt::AlignCenter,
-               ReelAlphabet().at(reel.position));
+    Text(QRectF(header.left(), header.top() + line, header.width(), line), Qt::AlignCenter,
+         ReelAlphabet().at(reel.position), F.position, kInk);
     const QRectF third(header.left(), header.top() + 2 * line, header.width(), line);
-    P.setFont(Sans(line * 0.75));
-    P.setPen(kTypeLetterColour);
-    P.drawText(third.adjusted(0, 0, -third.width() / 2, 0), Qt::AlignRight | Qt::AlignVCenter,
-               ReelAlphabet().at(reel.type));
-    P.setPen(kInk);
-    P.drawText(third.adjusted(third.width() / 2, 0, 0, 0), Qt::AlignHCenter | Qt::AlignVCenter,
-               QString::number(reel.side));
+    Text(third.adjusted(0, 0, -third.width() / 2, 0), Qt::AlignRight | Qt::AlignVCenter, ReelAlphabet().at(reel.type),
+         F.setting, kTypeLetterColour);
+    Text(third.adjusted(third.width() / 2, 0, 0, 0), Qt::AlignCenter, QString::number(reel.side), F.setting, kInk);
   }
 
+  qreal RoadWidth() const { return std::clamp(L.RowHeight() * 0.2, 1.5, 4.0); }
+
   QPen RoadPen(int number, bool dashed = false) const {
-    QPen pen(PassColour(number), std::clamp(L.RowHeight() * 0.2, 1.5, 4.0));
+    QPen pen(PassColour(number), RoadWidth());
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     if (dashed) pen.setStyle(Qt::DashLine);
@@ -160,21 +256,49 @@ class TPicturePainter {
       P.fillRect(L.Cell(stop.column, stop.enterRow), lit);
       if (stop.leaveRow != stop.enterRow) P.fillRect(L.Cell(stop.column, stop.leaveRow), lit);
     }
-    QPainterPath path;
-    for (std::size_t i = 0; i < pass.stops.size(); ++i) {
-      const auto [enter, leave] = StopPoints(pass, pass.stops[i]);
-      if (i == 0) {
-        path.moveTo(enter);
-      } else {
-        path.lineTo(enter);
-      }
-      path.lineTo(leave);
+    QVector<QPointF> points;
+    for (const RoadStop& stop : pass.stops) {
+      const auto [enter, leave] = StopPoints(pass, stop);
+      points << enter << leave;
     }
-    P.setPen(RoadPen(pass.number));
-    P.setBrush(Qt::NoBrush);
-    P.drawPath(path);
+    PaintRoad(points, pass.number);
     if (pass.loopToRow >= 0) PaintLoopBack(pass);
     PaintPassNumber(pass);
+  }
+
+  void PaintRoad(const QVector<QPointF>& points, int number) {
+    if (Cache != nullptr) return PaintRoadFast(points, PassColour(number));
+    P.setPen(RoadPen(number));
+    P.setBrush(Qt::NoBrush);
+    P.drawPolyline(points.data(), static_cast<int>(points.size()));
+  }
+
+  // On screen the road is drawn the quick way: level runs as bars, slanted ones as thin
+  // smoothed lines laid side by side (a wide smoothed pen costs milliseconds a keystroke).
+  void PaintRoadFast(const QVector<QPointF>& points, const QColor& colour) {
+    const qreal width = RoadWidth();
+    const int strands = std::max(1, static_cast<int>(std::round(width * Ratio)));
+    P.setPen(QPen(colour, 0));
+    P.setRenderHint(QPainter::Antialiasing, false);
+    for (qsizetype i = 1; i < points.size(); ++i) {
+      const QPointF a = points[i - 1];
+      const QPointF b = points[i];
+      if (std::abs(a.y() - b.y()) < 0.01) {
+        P.fillRect(QRectF(std::min(a.x(), b.x()), a.y() - width / 2, std::abs(b.x() - a.x()), width), colour);
+      }
+    }
+    P.setRenderHint(QPainter::Antialiasing, true);
+    QVector<QLineF> slanted;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+      const QPointF a = points[i - 1];
+      const QPointF b = points[i];
+      if (std::abs(a.y() - b.y()) < 0.01) continue;
+      for (int s = 0; s < strands; ++s) {
+        const QPointF dx((s - (strands - 1) / 2.0) / Ratio, 0);
+        slanted << QLineF(a + dx, b + dx);
+      }
+    }
+    P.drawLines(slanted);
   }
 
   // A loop-back wire runs from the reflector plate to the keyboard contacts (or back)
@@ -191,7 +315,8 @@ class TPicturePainter {
     wire.lineTo(keyboard.x() - outside, lane);
     wire.lineTo(keyboard.x() - outside, keyboard.y());
     wire.lineTo(keyboard);
-    P.setPen(RoadPen(pass.number, true));
+    QPen pen(PassColour(pass.number), Cache != nullptr ? 0 : RoadWidth() / 2, Qt::DashLine);
+    P.setPen(pen);
     P.drawPath(wire);
   }
 
@@ -203,11 +328,9 @@ class TPicturePainter {
     P.setPen(Qt::NoPen);
     P.setBrush(PassColour(pass.number));
     P.drawEllipse(at, radius, radius);
-    P.setPen(Qt::white);
-    P.setFont(Sans(radius * 1.2, true));
-    P.drawText(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
-               QString::number(pass.number));
     P.setBrush(Qt::NoBrush);
+    Text(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, QString::number(pass.number),
+         F.pass, Qt::white);
   }
 
   void PaintReflection() {
@@ -218,24 +341,28 @@ class TPicturePainter {
     QPainterPath wire;
     wire.moveTo(from);
     wire.cubicTo(from + QPointF(bulge, 0), to + QPointF(bulge, 0), to);
-    QPen pen(kInk, std::clamp(L.RowHeight() * 0.15, 1.0, 3.0));
-    P.setPen(pen);
+    P.setPen(QPen(kInk, Cache != nullptr ? 0 : std::clamp(L.RowHeight() * 0.15, 1.0, 3.0)));
     P.drawPath(wire);
   }
 
   void PaintCapBox(const QRectF& box, const QString& caption, const QString& text) {
     const qreal radius = box.width() * 0.08;
-    P.setPen(QPen(kInk, 1.5));
+    P.setPen(QPen(kInk, Cache != nullptr ? 0 : 1.5));
     P.setBrush(capcolours::kWhiteFace);
     P.drawRoundedRect(box, radius, radius);
     P.setBrush(Qt::NoBrush);
     const QRectF captionBox(box.left(), box.top(), box.width(), box.height() * 0.25);
-    P.setFont(Sans(captionBox.height() * 0.6));
-    P.drawText(captionBox, Qt::AlignCenter, caption);
+    Text(captionBox, Qt::AlignCenter, caption, Sans(captionBox.height() * 0.6), kInk);
     const QRectF textBox(box.left(), captionBox.bottom(), box.width(), box.height() - captionBox.height());
     const bool word = text.size() > 1;
-    P.setFont(Sans(word ? textBox.height() * 0.2 : std::min(textBox.height(), textBox.width()) * 0.7, true));
-    P.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, text.isEmpty() ? QStringLiteral("—") : text);
+    const QFont font = Sans(word ? textBox.height() * 0.2 : std::min(textBox.height(), textBox.width()) * 0.7, true);
+    if (word) {
+      P.setFont(font);
+      P.setPen(kInk);
+      P.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, text);
+    } else {
+      Text(textBox, Qt::AlignCenter, text.isEmpty() ? QStringLiteral("—") : text, font, kInk);
+    }
   }
 
   void PaintEnds() {
@@ -244,10 +371,12 @@ class TPicturePainter {
     if (Road->passes.empty()) return;
     const RoadPass& first = Road->passes.front();
     const RoadPass& last = Road->passes.back();
-    P.setPen(RoadPen(first.number));
-    P.drawLine(QPointF(L.CapBox().right(), L.CapBox().center().y()), L.Middle(kKeyboardColumn, first.stops.front().enterRow));
-    P.setPen(RoadPen(last.number));
-    P.drawLine(L.Middle(kKeyboardColumn, last.stops.back().leaveRow), QPointF(L.PrintedBox().right(), L.PrintedBox().center().y()));
+    PaintRoad({QPointF(L.CapBox().right(), L.CapBox().center().y()),
+               L.Middle(kKeyboardColumn, first.stops.front().enterRow)},
+              first.number);
+    PaintRoad({L.Middle(kKeyboardColumn, last.stops.back().leaveRow),
+               QPointF(L.PrintedBox().right(), L.PrintedBox().center().y())},
+              last.number);
   }
 
   // Under each reel: an arrow the way it stepped; on the reel whose pin held a chain, that
@@ -266,10 +395,8 @@ class TPicturePainter {
       P.setBrush(kHeldColour);
       P.drawRect(pin);
       P.setBrush(Qt::NoBrush);
-      P.setPen(kHeldColour);
-      P.setFont(Sans(std::min(footer.height() * 0.3, L.ColumnWidth() * 0.3), true));
-      P.drawText(QRectF(footer.left(), footer.center().y(), footer.width(), footer.height() / 2), Qt::AlignCenter,
-                 reel.held == HeldChain::Even ? QStringLiteral("even") : QStringLiteral("odd"));
+      Text(QRectF(footer.left(), footer.center().y(), footer.width(), footer.height() / 2), Qt::AlignCenter,
+           reel.held == HeldChain::Even ? QStringLiteral("even") : QStringLiteral("odd"), F.chain, kHeldColour);
     }
   }
 
@@ -287,18 +414,58 @@ class TPicturePainter {
   QPainter& P;
   const SignalRoad* Road;
   TSignalLayout L;
+  TPictureCache* Cache;
+  qreal Ratio;
+  PictureFonts F;
 };
 
 }  // namespace
 
-QColor PassColour(int number) { return QColor(kPassColours[static_cast<std::size_t>(std::max(0, number - 1)) % kPassColours.size()]); }
+QColor PassColour(int number) {
+  return QColor(kPassColours[static_cast<std::size_t>(std::max(0, number - 1)) % kPassColours.size()]);
+}
 
 bool HasLoopBacks(const SignalRoad& road) {
   return std::any_of(road.passes.begin(), road.passes.end(), [](const RoadPass& pass) { return pass.loopToRow >= 0; });
 }
 
-void PaintSignalPicture(QPainter& painter, const QRectF& area, const SignalRoad* road) {
-  TPicturePainter(painter, area, road).Paint();
+const QPixmap& TPictureCache::Stamp(const QString& text, const QFont& font, const QColor& colour, qreal ratio) {
+  const QString key = QStringLiteral("%1|%2|%3|%4").arg(text, font.key(), colour.name()).arg(ratio);
+  const auto found = FStamps.constFind(key);
+  if (found != FStamps.constEnd()) return *found;
+  if (FStamps.size() >= kMostStamps) FStamps.clear();
+  const QFontMetricsF metrics(font);
+  const QSizeF size(std::ceil(metrics.horizontalAdvance(text)) + 2, std::ceil(metrics.height()));
+  QPixmap stamp((size * ratio).toSize());
+  stamp.setDevicePixelRatio(ratio);
+  stamp.fill(Qt::transparent);
+  QPainter painter(&stamp);
+  painter.setFont(font);
+  painter.setPen(colour);
+  painter.drawText(QPointF(1, metrics.ascent()), text);
+  painter.end();
+  return *FStamps.insert(key, stamp);
+}
+
+const QPixmap& TPictureCache::Image(const QString& key, QSizeF size, qreal ratio,
+                                    const std::function<void(QPainter&)>& paint) {
+  const QString fullKey = QStringLiteral("%1|%2x%3|%4").arg(key).arg(size.width()).arg(size.height()).arg(ratio);
+  const auto found = FImages.constFind(fullKey);
+  if (found != FImages.constEnd()) return *found;
+  if (FImages.size() >= kMostImages) FImages.clear();
+  QPixmap image((size * ratio).toSize());
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  paint(painter);
+  painter.end();
+  return *FImages.insert(fullKey, image);
+}
+
+void PaintSignalPicture(QPainter& painter, const QRectF& area, const SignalRoad* road, TPictureCache* cache) {
+  const bool vector = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG;
+  TPicturePainter(painter, area, road, vector ? nullptr : cache).Paint();
 }
 
 }  // namespace t406

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QPixmap>
 #include <QRectF>
+
+#include <functional>
 
 #include "SignalRoad.h"
 
@@ -16,8 +20,25 @@ QColor PassColour(int number);
 /// Whether the road runs along loop-back wires (the picture then has a lane for them).
 bool HasLoopBacks(const SignalRoad& road);
 
+/// What a raster picture would otherwise draw again at every keystroke, drawn once: each
+/// text as a small image, the part of the machine that never changes, and each reel
+/// type's letters as a strip (any position is one copy from it). Kept by the view, so
+/// that a keystroke's repaint costs a few copies instead of hundreds of text layouts.
+class TPictureCache {
+ public:
+  /// A text in a font and colour at a device pixel ratio.
+  const QPixmap& Stamp(const QString& text, const QFont& font, const QColor& colour, qreal ratio);
+  /// An image of `size` logical pixels that `paint` draws once per key and size.
+  const QPixmap& Image(const QString& key, QSizeF size, qreal ratio, const std::function<void(QPainter&)>& paint);
+
+ private:
+  QHash<QString, QPixmap> FStamps;
+  QHash<QString, QPixmap> FImages;
+};
+
 /// Paints the picture of a keystroke's road filling `area`; without a road, a note that the
-/// next keystroke will show.
-void PaintSignalPicture(QPainter& painter, const QRectF& area, const SignalRoad* road);
+/// next keystroke will show. A cache serves raster painting; vector output (SVG) keeps its
+/// text as text and takes none.
+void PaintSignalPicture(QPainter& painter, const QRectF& area, const SignalRoad* road, TPictureCache* cache = nullptr);
 
 }  // namespace t406
