@@ -5,10 +5,10 @@
 namespace t406 {
 
 TSignalLayout::TSignalLayout(const QRectF& area, bool loopLane) : FArea(area) {
-  const qreal margin = std::clamp(area.height() * 0.015, 4.0, 12.0);
+  const qreal margin = std::clamp(area.height() * 0.012, 3.0, 12.0);
   const qreal endWidth = std::clamp(area.width() * 0.09, 48.0, 120.0);
-  const qreal headerHeight = std::clamp(area.height() * 0.1, 36.0, 72.0);
-  FFooterHeight = std::clamp(area.height() * 0.09, 30.0, 64.0);
+  const qreal headerHeight = std::clamp(area.height() * 0.1, 33.0, 72.0);
+  FFooterHeight = std::clamp(area.height() * 0.08, 26.0, 64.0);
   FLaneHeight = loopLane ? std::clamp(area.height() * 0.05, 12.0, 36.0) : 0.0;
   FHeaderTop = area.top() + margin;
   FRowsTop = FHeaderTop + headerHeight;

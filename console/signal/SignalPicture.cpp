@@ -63,8 +63,8 @@ QPointF AlignedIn(const QRectF& box, QSizeF size, Qt::Alignment alignment) {
 // The fonts of one picture size, made once per paint.
 struct PictureFonts {
   explicit PictureFonts(const TSignalLayout& l)
-      : number(Sans(l.RowHeight() * 0.72)),
-        letter(Mono(l.RowHeight() * 0.85, true)),
+      : number(Sans(l.RowHeight() * 0.78)),
+        letter(Mono(l.RowHeight() * 0.9, true)),
         title(Sans(std::min(l.Header(0).height() / 3 * 0.9, l.ColumnWidth() * 0.4), true)),
         position(Mono(l.Header(0).height() / 3 * 0.9, true)),
         setting(Sans(l.Header(0).height() / 3 * 0.75)),
