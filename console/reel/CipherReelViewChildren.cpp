@@ -21,6 +21,9 @@ QString RowName(const char* field, int row) { return QStringLiteral("%1[%2]").ar
 
 TCipherReelView::TCipherReelView(TCipherReel& reel, QWidget* parent)
     : QWidget(parent), FReel(reel) {
+  // Before any child exists: a screen reader that runs asks for a child's interface as
+  // soon as the child reports its first change, and keeps the one it got.
+  InstallReelAccessibility();
   setMinimumWidth(kMinWidth);
   // The face fills itself whole in its background colour: nothing beneath it repaints.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,7 +41,6 @@ TCipherReelView::TCipherReelView(TCipherReel& reel, QWidget* parent)
   FBevel->hide();
   WatchRightClicks(this);
 
-  InstallReelAccessibility();
   FReel.SetObserver(this);
   SetBounds(x(), y(), 60, 250);
   FShowSettings = false;

@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QRadioButton>
+#include <utility>
 
 namespace t406 {
 
@@ -14,9 +16,15 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
     Group->addButton(button, i);
     Buttons.push_back(button);
   }
+  // The operator chooses by a click (mouse, arrow keys), which checks the item first, or
+  // by a screen reader's toggle action, which only checks it: each choice is told once.
+  connect(Group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (!checked || FSettingByProgram) return;
+    FToldChoice = id;
+    Choose(id);
+  });
   connect(Group, &QButtonGroup::idClicked, this, [this](int id) {
-    FollowChosenItem();
-    emit itemChosen(id);
+    if (std::exchange(FToldChoice, -1) != id) Choose(id);
   });
   setFocusPolicy(Qt::TabFocus);
   FollowChosenItem();
@@ -30,7 +38,13 @@ void TRadioGroup::SetBounds(const QRect& bounds) {
 
 int TRadioGroup::ItemIndex() const { return Group->checkedId(); }
 
+void TRadioGroup::Choose(int id) {
+  FollowChosenItem();
+  emit itemChosen(id);
+}
+
 void TRadioGroup::SetItemIndex(int index) {
+  const QScopedValueRollback byProgram(FSettingByProgram, true);
   if (index < 0 || index >= Count()) {
     Group->setExclusive(false);
     for (QRadioButton* button : Buttons) button->setChecked(false);

@@ -10,8 +10,9 @@ class QRadioButton;
 namespace t406 {
 
 /// A captioned group of radio items in columns, one of them chosen. The item index is the
-/// mode it selects; a choice by program raises nothing, the operator's choice raises
-/// itemChosen. The group is one stop of the Tab key: the focus enters at the chosen item.
+/// mode it selects; a choice by program raises nothing, the operator's choice (a click,
+/// an arrow key, a screen reader's toggle) raises itemChosen once. The group is one stop
+/// of the Tab key: the focus enters at the chosen item.
 class TRadioGroup : public QGroupBox {
   Q_OBJECT
 
@@ -45,9 +46,13 @@ class TRadioGroup : public QGroupBox {
   int ColumnNeed(int column) const;
   void FollowChosenItem();
 
+  void Choose(int id);
+
   std::vector<QRadioButton*> Buttons;
   QButtonGroup* Group;
   int ColumnCount;
+  bool FSettingByProgram = false;
+  int FToldChoice = -1;  ///< the item whose check was told before its click arrives
 };
 
 }  // namespace t406

@@ -3,6 +3,7 @@
 // announcements of changes; and the keyboard ways a user without a mouse takes.
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <vector>
 
@@ -89,6 +90,8 @@ class AccessibilityTest : public QObject, public Form1Fixture {
   void liveCapStrikesByItsAction();
   void capHeldDownStaysDownWhenItDies();
   void hiddenPageIsNotInTheTree();
+  void selectorItemChosenByItsAction_data();
+  void selectorItemChosenByItsAction();
   void settingsFaceByKeyboardKeepsTheFocus_data();
   void settingsFaceByKeyboardKeepsTheFocus();
   void focusFrameShowsFromTheStart();
@@ -337,6 +340,30 @@ void AccessibilityTest::hiddenPageIsNotInTheTree() {
   QVERIFY(!TreeHolds(Window(), Parts->edDestAddr));
   QVERIFY(!TreeHolds(Window(), Parts->Button1));
   QVERIFY(Find(Window(), QStringLiteral("Spojit")) == nullptr);
+}
+
+void AccessibilityTest::selectorItemChosenByItsAction_data() {
+  QTest::addColumn<bool>("byAction");
+  QTest::newRow("screen reader's toggle action") << true;
+  QTest::newRow("click") << false;
+}
+
+// A screen reader's toggle action on "Encipher" chooses it as a click does: the handler
+// runs once and the cap 2 dies.
+void AccessibilityTest::selectorItemChosenByItsAction() {
+  QFETCH(bool, byAction);
+  QAccessibleInterface* encipher = Named(QStringLiteral("Encipher"));
+  QVERIFY(encipher != nullptr);
+  QCOMPARE(encipher->role(), QAccessible::RadioButton);
+  QSignalSpy chosen(Parts->rgDeCodeMode, &t406::TRadioGroup::itemChosen);
+  if (byAction) {
+    encipher->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  } else {
+    Parts->rgDeCodeMode->Item(2)->click();
+  }
+  QCOMPARE(Parts->rgDeCodeMode->ItemIndex(), 2);
+  QCOMPARE(chosen.count(), 1);
+  QVERIFY(!Parts->KeyboardPanel->CapByName(QStringLiteral("sbtn_2"))->GetEnablePress());
 }
 
 void AccessibilityTest::settingsFaceByKeyboardKeepsTheFocus_data() {
