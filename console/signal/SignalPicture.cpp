@@ -27,9 +27,10 @@ const QColor kHeldColour{0xE0, 0x10, 0x10};
 // At most this many stamps are kept: a window resized again and again makes new ones at
 // every size.
 constexpr qsizetype kMostStamps = 4000;
-// The images of one size: the unchanging layer and the label strips of three plates and
-// ten reel types; a new size makes them anew.
-constexpr qsizetype kMostImages = 2 * (1 + 2 + kReelCount) + 2;
+// The images of one size: the two unchanging layers, the letter strips of ten reel
+// types and the headers of reels met so far (30 positions, 10 types, 2 sides at most);
+// a window resized again and again starts them anew now and then.
+constexpr qsizetype kMostImages = 2 + kReelCount + kContacts * kReelCount * 2 + 64;
 
 QFont Sans(qreal pixels, bool bold = false) {
   return FaceFontPixels(Face::MsSansSerif, std::max(7, static_cast<int>(pixels)), bold);
@@ -125,8 +126,8 @@ class TPicturePainter {
   }
 
   void PaintPlain() {
-    PaintCapBox(L.CapBox(), QStringLiteral("key"), QString::fromStdString(Road->cap));
-    PaintCapBox(L.PrintedBox(), QStringLiteral("printed"), QString::fromStdString(Road->printed));
+    PaintCapBox(L.CapBox(), QStringLiteral("key"), QString::fromStdString(Road->cap), false);
+    PaintCapBox(L.PrintedBox(), QStringLiteral("printed"), QString::fromStdString(Road->printed), false);
     P.setPen(QPen(PassColour(1), 3));
     const QPointF from(L.CapBox().center().x(), L.CapBox().bottom());
     const QPointF to(L.PrintedBox().center().x(), L.PrintedBox().top());
@@ -156,14 +157,24 @@ class TPicturePainter {
       const QColor fill =
           column == kKeyboardColumn ? capcolours::kWhiteFace : IsReel(column) ? kReelPositionBackground : kPlateColour;
       painter.fillRect(body, fill);
-      painter.setPen(QPen(kInk, 0));
+      painter.setPen(QPen(kInk, 1));
       painter.drawRect(body);
       painter.setFont(F.title);
       painter.drawText(TitleBox(column), Qt::AlignCenter, ColumnTitle(column));
       if (IsReel(column)) continue;
       for (int row = 0; row < kContacts; ++row) PaintLabel(painter, L.Cell(column, row), column, nullptr, row);
     }
+    PaintCapFrame(painter, L.CapBox());
+    PaintCapFrame(painter, L.PrintedBox());
     painter.translate(origin);
+  }
+
+  void PaintCapFrame(QPainter& painter, const QRectF& box) const {
+    const qreal radius = box.width() * 0.08;
+    painter.setPen(QPen(kInk, 1.5));
+    painter.setBrush(capcolours::kWhiteFace);
+    painter.drawRoundedRect(box, radius, radius);
+    painter.setBrush(Qt::NoBrush);
   }
 
   QRectF TitleBox(int column) const {
@@ -219,16 +230,38 @@ class TPicturePainter {
   }
 
   // Under its title a reel's position letter, then its type letter (red, as on the reel)
-  // and its maze side.
+  // and its maze side; with a cache, one image for each such header.
   void PaintReelHeader(int column, const RoadReel& reel) {
     const QRectF header = L.Header(column);
     const qreal line = header.height() / 3;
-    Text(QRectF(header.left(), header.top() + line, header.width(), line), Qt::AlignCenter,
-         ReelAlphabet().at(reel.position), F.position, kInk);
-    const QRectF third(header.left(), header.top() + 2 * line, header.width(), line);
-    Text(third.adjusted(0, 0, -third.width() / 2, 0), Qt::AlignRight | Qt::AlignVCenter, ReelAlphabet().at(reel.type),
-         F.setting, kTypeLetterColour);
-    Text(third.adjusted(third.width() / 2, 0, 0, 0), Qt::AlignCenter, QString::number(reel.side), F.setting, kInk);
+    const QRectF lower(header.left(), header.top() + line, header.width(), 2 * line);
+    if (Cache == nullptr) return PaintReelSettings(P, lower, reel);
+    const QString key = QStringLiteral("header %1 %2 %3").arg(reel.position).arg(reel.type).arg(reel.side);
+    const QPointF at(std::round(lower.left() * Ratio) / Ratio, std::round(lower.top() * Ratio) / Ratio);
+    P.drawPixmap(at, Cache->Image(key, lower.size(), Ratio, [&](QPainter& painter) {
+      PaintReelSettings(painter, QRectF(QPointF(0, 0), lower.size()), reel);
+    }));
+  }
+
+  void PaintReelSettings(QPainter& painter, const QRectF& box, const RoadReel& reel) const {
+    const qreal line = box.height() / 2;
+    painter.setFont(F.position);
+    painter.setPen(kInk);
+    painter.drawText(QRectF(box.left(), box.top(), box.width(), line), Qt::AlignCenter, ReelAlphabet().at(reel.position));
+    const QRectF second(box.left(), box.top() + line, box.width(), line);
+    painter.setFont(F.setting);
+    painter.setPen(kTypeLetterColour);
+    painter.drawText(second.adjusted(0, 0, -second.width() / 2, 0), Qt::AlignRight | Qt::AlignVCenter,
+                     ReelAlphabet().at(reel.type));
+    painter.setPen(kInk);
+    painter.drawText(second.adjusted(second.width() / 2, 0, 0, 0), Qt::AlignCenter, QString::number(reel.side));
+  }
+
+  // A line one logical pixel wide; on screen at 1x the quick one-pixel pen.
+  QPen ThinPen(const QColor& colour) const {
+    QPen pen(colour, Cache != nullptr ? Ratio : 1.0);
+    pen.setCosmetic(Cache != nullptr);
+    return pen;
   }
 
   qreal RoadWidth() const { return std::clamp(L.RowHeight() * 0.2, 1.5, 4.0); }
@@ -277,7 +310,8 @@ class TPicturePainter {
   // smoothed lines laid side by side (a wide smoothed pen costs milliseconds a keystroke).
   void PaintRoadFast(const QVector<QPointF>& points, const QColor& colour) {
     const qreal width = RoadWidth();
-    const int strands = std::max(1, static_cast<int>(std::round(width * Ratio)));
+    // The wiring inside a reel a little finer than the contacts between reels.
+    const int strands = std::max(1, static_cast<int>(std::round(width * Ratio)) - 1);
     P.setPen(QPen(colour, 0));
     P.setRenderHint(QPainter::Antialiasing, false);
     for (qsizetype i = 1; i < points.size(); ++i) {
@@ -315,7 +349,8 @@ class TPicturePainter {
     wire.lineTo(keyboard.x() - outside, lane);
     wire.lineTo(keyboard.x() - outside, keyboard.y());
     wire.lineTo(keyboard);
-    QPen pen(PassColour(pass.number), Cache != nullptr ? 0 : RoadWidth() / 2, Qt::DashLine);
+    QPen pen = ThinPen(PassColour(pass.number));
+    pen.setStyle(Qt::DashLine);
     P.setPen(pen);
     P.drawPath(wire);
   }
@@ -341,16 +376,13 @@ class TPicturePainter {
     QPainterPath wire;
     wire.moveTo(from);
     wire.cubicTo(from + QPointF(bulge, 0), to + QPointF(bulge, 0), to);
-    P.setPen(QPen(kInk, Cache != nullptr ? 0 : std::clamp(L.RowHeight() * 0.15, 1.0, 3.0)));
+    P.setPen(ThinPen(kInk));
     P.drawPath(wire);
   }
 
-  void PaintCapBox(const QRectF& box, const QString& caption, const QString& text) {
-    const qreal radius = box.width() * 0.08;
-    P.setPen(QPen(kInk, Cache != nullptr ? 0 : 1.5));
-    P.setBrush(capcolours::kWhiteFace);
-    P.drawRoundedRect(box, radius, radius);
-    P.setBrush(Qt::NoBrush);
+  // A large end: its frame (part of the machine's unchanging layer) and its legend.
+  void PaintCapBox(const QRectF& box, const QString& caption, const QString& text, bool framed) {
+    if (!framed) PaintCapFrame(P, box);
     const QRectF captionBox(box.left(), box.top(), box.width(), box.height() * 0.25);
     Text(captionBox, Qt::AlignCenter, caption, Sans(captionBox.height() * 0.6), kInk);
     const QRectF textBox(box.left(), captionBox.bottom(), box.width(), box.height() - captionBox.height());
@@ -366,8 +398,8 @@ class TPicturePainter {
   }
 
   void PaintEnds() {
-    PaintCapBox(L.CapBox(), QStringLiteral("key"), QString::fromStdString(Road->cap));
-    PaintCapBox(L.PrintedBox(), QStringLiteral("printed"), QString::fromStdString(Road->printed));
+    PaintCapBox(L.CapBox(), QStringLiteral("key"), QString::fromStdString(Road->cap), true);
+    PaintCapBox(L.PrintedBox(), QStringLiteral("printed"), QString::fromStdString(Road->printed), true);
     if (Road->passes.empty()) return;
     const RoadPass& first = Road->passes.front();
     const RoadPass& last = Road->passes.back();
