@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "MachineStyle.h"
+
 namespace t406 {
 
 TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
@@ -44,13 +46,8 @@ void TUpDown::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintArrow(painter, btNext);
   PaintArrow(painter, btPrev);
-  // The focus shows as a frame of two pixels in the highlight colour: the style's own
-  // focus frame is too faint on a control this narrow.
-  if (hasFocus()) {
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  }
+  // The style's own focus frame is too faint on a control this narrow.
+  if (hasFocus()) PaintFocusFrame(painter, rect(), palette());
 }
 
 void TUpDown::PaintArrow(QPainter& painter, TUDBtnType button) const {

@@ -1,12 +1,16 @@
 #pragma once
 
+class QPainter;
+class QPalette;
+class QRect;
 class QStyle;
 class QWidget;
 
 namespace t406 {
 
 /// The style the machine's page is drawn in, whatever the desktop or `-style` sets:
-/// Fusion, whose metrics fit the layout's fixed places. One instance for the program.
+/// Fusion, whose metrics fit the layout's fixed places, with a focus frame that stands
+/// out (PaintFocusFrame). One instance for the program.
 QStyle* MachineStyle();
 
 /// A new Fusion style for a proxy style to wrap, which takes it over.
@@ -21,5 +25,9 @@ void UseMachineStyle(QWidget* window);
 /// the start and after a click too; Qt's styles draw it only after a keyboard focus
 /// change, and Qt forgets that change whenever the focus moves otherwise.
 void KeepFocusFrameShown(QWidget* window);
+
+/// Draws the frame that shows a control has the focus: two pixels in the highlight colour
+/// along the inside of `rect`, clearly visible where a style's own frame is too faint.
+void PaintFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palette);
 
 }  // namespace t406

@@ -12,6 +12,7 @@
 
 #include "CodePage.h"
 #include "Fonts.h"
+#include "MachineStyle.h"
 #include "TapeAccessible.h"
 
 namespace t406 {
@@ -157,9 +158,21 @@ QMenu* TTapeView::CreateContextMenu() {
   return menu;
 }
 
+void TTapeView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void TTapeView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+}
+
 void TTapeView::paintEvent(QPaintEvent* event) {
-  if (layout_.LineCount() == 0) return;
   QPainter painter(viewport());
+  // The focus frame lies in the room between the frame and the text.
+  if (hasFocus()) PaintFocusFrame(painter, viewport()->rect(), palette());
+  if (layout_.LineCount() == 0) return;
   painter.setFont(font());
   const int lineHeight = layout_.LineHeight();
   const int topLine = verticalScrollBar()->value();

@@ -3,7 +3,9 @@
 // announcements of changes; and the keyboard ways a user without a mouse takes.
 #include <QAccessible>
 #include <QApplication>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <vector>
 
@@ -392,7 +394,8 @@ void AccessibilityTest::settingsFaceByKeyboardKeepsTheFocus() {
   QCOMPARE(Parts->CipherReelViews[5]->Reel().GetIndexActCipher(), 0);
 }
 
-// Reel 1 holds the focus at start and shows it, and the frame stays after a click.
+// Reel 1 holds the focus at start and shows it; after a click the tape shows it, and the
+// button and a selector's item show it as clearly.
 void AccessibilityTest::focusFrameShowsFromTheStart() {
   Activate();
   t406::TUpDown* upDown = Parts->CipherReelViews[0]->UpDownButton();
@@ -404,6 +407,20 @@ void AccessibilityTest::focusFrameShowsFromTheStart() {
   QTest::mouseClick(Parts->Memo1->viewport(), Qt::LeftButton);
   QCOMPARE(QApplication::focusWidget(), Parts->Memo1);
   QVERIFY(Form->testAttribute(Qt::WA_KeyboardFocusChange));
+  // The tape shows its focus too, in the room around its text.
+  const QImage tape = Parts->Memo1->viewport()->grab().toImage();
+  QCOMPARE(tape.pixelColor(QPoint(Parts->Memo1->viewport()->width() / 2, 1) * tape.devicePixelRatio()), highlight);
+  Parts->btnInit10A->setFocus(Qt::TabFocusReason);
+  const QImage button = Parts->btnInit10A->grab().toImage();
+  QCOMPARE(button.pixelColor(QPoint(Parts->btnInit10A->width() / 2, 1) * button.devicePixelRatio()), highlight);
+  QRadioButton* letters = Parts->rgPrintingMode->Item(0);
+  letters->setFocus(Qt::TabFocusReason);
+  const QImage item = letters->grab().toImage();
+  QStyleOptionButton option;
+  option.initFrom(letters);
+  option.text = letters->text();
+  const QRect text = letters->style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, letters);
+  QCOMPARE(item.pixelColor(QPoint(text.center().x(), text.top()) * item.devicePixelRatio()), highlight);
   upDown->setFocus(Qt::MouseFocusReason);
   const QImage again = upDown->grab().toImage();
   QCOMPARE(again.pixelColor(QPoint(upDown->width() / 2, 1) * again.devicePixelRatio()), highlight);
