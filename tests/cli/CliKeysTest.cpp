@@ -141,6 +141,10 @@ TEST(CliKeysTest, KeygenJsonLinesCarryTheKeyAndItsSettings) {
     EXPECT_EQ(PrintedKey({"--key", lines[i]}), line["key"]);
   }
   EXPECT_EQ(json::parse(lines[0])["key"], kSeedOneKey);
+  // --series chooses the series of the keys made.
+  const json threeK = json::parse(OnlyLine(RunTool({"--keygen", "1", "--seed", "1", "--series", "3k", "--json"})));
+  EXPECT_TRUE(threeK["key"].get<std::string>().starts_with("3K ")) << threeK["key"];
+  EXPECT_EQ(threeK["settings"]["series"], "3k");
 }
 
 struct Fault {
