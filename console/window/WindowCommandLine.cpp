@@ -87,14 +87,15 @@ void Refuse(WindowStart& start, const std::string& message) {
   start.standardError = "t406: " + OneLine(message) + "\n";
 }
 
-void ReadKey(WindowStart& start, const std::string& keyText, const std::string& file) {
+/// Reads the key of --key (no file) or of a FILE.
+void ReadKey(WindowStart& start, const std::string& keyText, const std::optional<std::string>& file) {
   std::string text = keyText;
   std::string where = "--key";
-  if (!file.empty()) {
-    const KeySheetFileResult read = ReadKeySheetFile(QString::fromLocal8Bit(file.c_str()));
+  if (file) {
+    const KeySheetFileResult read = ReadKeySheetFile(QString::fromLocal8Bit(file->c_str()));
     if (!read.Ok()) return Refuse(start, read.error.toStdString());
     text = read.bytes.toStdString();
-    where = file;
+    where = *file;
   }
   const KeyTextResult key = ReadWindowKey(text);
   if (!key) return Refuse(start, where + ": " + key.error);
@@ -113,7 +114,8 @@ WindowStart ReadWindowCommandLine(int argc, const char* const* argv) {
   std::string keyText;
   std::string file;
   CLI::Option* keyOption = app.add_option("--key", keyText, "Start with this key string (or JSON record)");
-  app.add_option("FILE", file, "Start with the key of this key sheet file")->excludes(keyOption);
+  CLI::Option* fileOption =
+      app.add_option("FILE", file, "Start with the key of this key sheet file")->excludes(keyOption);
   std::reverse(own.begin(), own.end());
   try {
     app.parse(own);
@@ -129,7 +131,11 @@ WindowStart ReadWindowCommandLine(int argc, const char* const* argv) {
     start.standardOutput = out.str();
     return start;
   }
-  if (keyOption->count() > 0 || !file.empty()) ReadKey(start, keyText, file);
+  if (fileOption->count() > 0) {
+    ReadKey(start, keyText, file);
+  } else if (keyOption->count() > 0) {
+    ReadKey(start, keyText, std::nullopt);
+  }
   return start;
 }
 
