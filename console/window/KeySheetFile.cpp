@@ -15,6 +15,7 @@ QString Failure(const char* what, const QString& path, const QString& reason) {
 }  // namespace
 
 KeySheetFileResult ReadKeySheetFile(const QString& path) {
+  if (path.isEmpty()) return {{}, Failure("read", path, QStringLiteral("no file name was given"))};
   const QFileInfo info(path);
   if (info.isDir()) return {{}, Failure("read", path, QStringLiteral("it is a folder"))};
   QFile file(path);

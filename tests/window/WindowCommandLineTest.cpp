@@ -101,7 +101,7 @@ class WindowCommandLineTest : public QObject {
     QTest::newRow("3K key") << QStringList{"--key", QString(kStartKey.left(kStartKey.indexOf('=') - 1)).replace(0, 1, '3')}
                             << "this window's reels are the 6K series";
     QTest::newRow("line break in a key") << QStringList{"--key", "6K\nАА1АА"} << "more than one line";
-    QTest::newRow("empty FILE") << QStringList{""} << "t406: Cannot read the key sheet \"\": ";
+    QTest::newRow("empty FILE") << QStringList{""} << "t406: Cannot read the key sheet \"\": no file name was given.";
   }
   void badArgumentsEndWithTwo() {
     QFETCH(QStringList, arguments);
