@@ -22,11 +22,22 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     // With repetitions, the median stands for the size; otherwise the single run does.
     const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
     if (run.run_type == Run::RT_Aggregate && !isMedian) continue;
+    // "family/size", perhaps followed by "/iterations:5/real_time" and the like: the size
+    // is the first part of the name that is a number.
     const std::string name = run.run_name.str();
-    const auto slash = name.rfind('/');
-    if (slash == std::string::npos) continue;
-    const std::string family = name.substr(0, slash);
-    const long size = std::stol(name.substr(slash + 1));
+    std::string family;
+    long size = -1;
+    for (std::size_t from = 0; from <= name.size() && size < 0;) {
+      const std::size_t to = std::min(name.find('/', from), name.size());
+      const std::string part = name.substr(from, to - from);
+      if (!part.empty() && part.find_first_not_of("0123456789") == std::string::npos && !family.empty()) {
+        size = std::stol(part);
+      } else {
+        family += (family.empty() ? "" : "/") + part;
+      }
+      from = to + 1;
+    }
+    if (size < 0) continue;
     if (std::find(families_.begin(), families_.end(), family) == families_.end()) families_.push_back(family);
     auto& sizes = times_[family];
     if (isMedian || !sizes.contains(size)) sizes[size] = Nanoseconds(run);

@@ -31,8 +31,10 @@ bool UndoHistory::Undo(TCipherMachine& machine, TPrinter& printer) {
   if (Steps.empty()) return false;
   Step step = std::move(Steps.back());
   Steps.pop_back();
+  // Only the reels that moved redraw their faces.
   for (int n = 1; n <= TCipherMachine::kReels; ++n) {
-    machine.Reel(n).SetIndexActCipher(step.positions[static_cast<std::size_t>(n - 1)]);
+    const int position = step.positions[static_cast<std::size_t>(n - 1)];
+    if (machine.Reel(n).GetIndexActCipher() != position) machine.Reel(n).SetIndexActCipher(position);
   }
   // Every act after an emptying has been taken back by now, so the tape is empty.
   if (!step.emptiedTape.empty()) printer.RestoreTape(std::move(step.emptiedTape));

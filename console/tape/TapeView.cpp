@@ -78,13 +78,19 @@ void TTapeView::CutTo(qsizetype length) {
   if (length == 0) return Clear();
   const QString removed = text_.sliced(length);
   const bool selectionMoves = SelectionEnd() > length;
+  // The line before the last kept one may change; what lies above it stays.
+  const qsizetype firstChanged = std::max<qsizetype>(0, layout_.LineOf(length - 1) - 1);
   text_.truncate(length);
   layout_.CutTo(text_);
   anchor_ = std::min(anchor_, length);
   cursor_ = std::min(cursor_, length);
+  const int scrolledBefore = verticalScrollBar()->value();
   UpdateScrollRange();
   ScrollToEnd();
-  viewport()->update();
+  if (verticalScrollBar()->value() == scrolledBefore) {
+    const int top = std::max(0, LineTop(firstChanged));
+    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+  }
   if (selectionMoves) NotifySelection();
   QAccessibleTextRemoveEvent gone(this, static_cast<int>(length), removed);
   QAccessible::updateAccessibility(&gone);

@@ -33,11 +33,20 @@ namespace {
 
 // Between two progress steps the window shows nothing new; a step costs a few ms.
 constexpr std::size_t kKeysPerStep = 1 << 16;
-constexpr qint64 kFilePiece = 1 << 16;
+constexpr std::size_t kTextPiece = 1 << 16;
 // A key sheet shows itself in its first line: its series, or the "{" of its record.
 constexpr qint64 kKeyLookAhead = 4096;
 
 QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
+
+/// The keys read, with what the reader skipped or stopped at.
+KeyList Finished(KeyTextReader& reader, KeyList list) {
+  reader.Finish();
+  list.fault = reader.Fault();
+  list.skippedNoCap = reader.SkippedNoCap();
+  list.skippedDead = reader.SkippedDead();
+  return list;
+}
 
 /// The local file a drop carries, if it carries exactly one.
 QString DroppedFile(const QMimeData& data) {
@@ -79,7 +88,15 @@ void TForm1::AddMessageEntries(QMenu& menu) {
 
 void TForm1::TypeClipboard() { TypeText(QGuiApplication::clipboard()->text().toStdString()); }
 
-void TForm1::TypeText(std::string_view utf8) { AskAndStrike(ReadKeys(utf8, ReadRules())); }
+// The reader takes the text in pieces, so that no copy of a long text is made.
+void TForm1::TypeText(std::string_view utf8) {
+  KeyTextReader reader(ReadRules());
+  KeyList list;
+  for (std::size_t at = 0; at < utf8.size(); at += kTextPiece) {
+    if (!reader.Read(utf8.substr(at, kTextPiece), list.keys)) break;
+  }
+  AskAndStrike(Finished(reader, std::move(list)));
+}
 
 void TForm1::TypeFile(const QString& path) {
   QFile file(path);
@@ -92,17 +109,14 @@ void TForm1::TypeFile(const QString& path) {
   KeyList list;
   // The text streams through the reader: only its keys are kept.
   while (!file.atEnd()) {
-    const QByteArray piece = file.read(kFilePiece);
+    const QByteArray piece = file.read(kTextPiece);
     if (piece.isEmpty() && file.error() != QFileDevice::NoError) {
       ShowErrorBox(Tr("Cannot read %1: %2.").arg(name, file.errorString()));
       return;
     }
     if (!reader.Read(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())), list.keys)) break;
   }
-  reader.Finish();
-  list.fault = reader.Fault();
-  list.skippedNoCap = reader.SkippedNoCap();
-  list.skippedDead = reader.SkippedDead();
+  list = Finished(reader, std::move(list));
   if (list.fault) {
     ShowErrorBox(NotUtf8Message(*list.fault, name));
     return;

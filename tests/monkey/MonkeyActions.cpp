@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "CipherReelView.h"
+#include "MessageBoxes.h"
 #include "ReelComboBox.h"
 #include "TForm1.h"
 #include "TRadioGroup.h"
@@ -13,14 +14,16 @@
 namespace t406::monkey {
 
 MonkeyActions::MonkeyActions(TForm1& form, Expectation& expected, MonkeyRandom& random)
-    : FForm(form), FParts(form), FExpected(expected), FRandom(random), FHands(&form) {}
+    : FForm(form), FParts(form), FExpected(expected), FRandom(random), FHands(&form) {
+  FPreviousAnswerer = SetMessageBoxAnswerer([this](const MessageBoxRequest& box) { return Answer(box); });
+}
 
-MonkeyActions::~MonkeyActions() = default;
+MonkeyActions::~MonkeyActions() { SetMessageBoxAnswerer(FPreviousAnswerer); }
 
 // How often each action comes: striking keys most, resetting the tape seldom, so that
 // the tape grows long between resets.
-const std::array<MonkeyActions::Weighted, 18>& MonkeyActions::Actions() {
-  static const std::array<Weighted, 18> kActions{{
+const std::array<MonkeyActions::Weighted, 22>& MonkeyActions::Actions() {
+  static const std::array<Weighted, 22> kActions{{
       {220, &MonkeyActions::ClickCap},
       {30, &MonkeyActions::ClickCapReleaseOutside},
       {25, &MonkeyActions::OtherButtonOnCap},
@@ -39,6 +42,10 @@ const std::array<MonkeyActions::Weighted, 18>& MonkeyActions::Actions() {
       {12, &MonkeyActions::ClickCounter},
       {30, &MonkeyActions::MoveFocus},
       {12, &MonkeyActions::SocketRead},
+      {20, &MonkeyActions::TypeClipboard},
+      {25, &MonkeyActions::Undo},
+      {4, &MonkeyActions::ClearTape},
+      {4, &MonkeyActions::ResetAndUndo},
   }};
   return kActions;
 }

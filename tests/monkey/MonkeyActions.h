@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QTcpSocket>
+#include <deque>
 #include <memory>
 #include <string>
 
 #include "Expectation.h"
+#include "MessageBoxes.h"
 #include "TForm1TestAccess.h"
 #include "MonkeyRandom.h"
 #include "OperatorHands.h"
@@ -60,8 +62,12 @@ class MonkeyActions {
   bool ClickCounter();
   bool MoveFocus();
   bool SocketRead();
+  bool TypeClipboard();
+  bool Undo();
+  bool ClearTape();
+  bool ResetAndUndo();
 
-  static const std::array<Weighted, 18>& Actions();
+  static const std::array<Weighted, 22>& Actions();
   TCipherReelView* Reel(int n) const;
   /// The reel (1..10) whose face holds widget, or 0.
   int ReelOf(const QWidget* widget) const;
@@ -75,6 +81,10 @@ class MonkeyActions {
   void PressMappedKey(int index, bool shifted);
   void FocusBackOnWindow();
   bool ConnectLink();
+  /// Works an entry of the tape's menu; false when it is disabled.
+  bool TriggerTapeMenu(const char* name);
+  /// The window's question: answered as the action planned, or a finding.
+  bool Answer(const MessageBoxRequest& box);
   void Note(std::string text) { FNote = std::move(text); }
 
   TForm1& FForm;
@@ -85,6 +95,8 @@ class MonkeyActions {
   std::string FNote;
   Finding FFinding;
   std::unique_ptr<QTcpSocket> FLinkClient;
+  std::deque<bool> FAnswers;  ///< the answers to the questions the action expects
+  MessageBoxAnswerer FPreviousAnswerer;
   qint64 FLinkRead = 0;
 };
 
