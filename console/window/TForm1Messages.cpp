@@ -76,7 +76,10 @@ void TForm1::AddMessageEntries(QMenu& menu) {
     QAction* action = menu.addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setEnabled(enabled);
-    connect(action, &QAction::triggered, this, [this, act] { Guarded([&] { (this->*act)(); }); });
+    // The menu finishes closing before the act, which may open a dialog or run the
+    // event loop under the progress dialog.
+    connect(action, &QAction::triggered, this, [this, act] { Guarded([&] { (this->*act)(); }); },
+            Qt::QueuedConnection);
   };
   const bool tape = !Printer.Tape().empty();
   add(Tr("Type Clipboard"), "actionTypeClipboard", !QGuiApplication::clipboard()->text().isEmpty(),
@@ -90,6 +93,7 @@ void TForm1::TypeClipboard() { TypeText(QGuiApplication::clipboard()->text().toS
 
 // The reader takes the text in pieces, so that no copy of a long text is made.
 void TForm1::TypeText(std::string_view utf8) {
+  if (StrikingText) return;
   KeyTextReader reader(ReadRules());
   KeyList list;
   for (std::size_t at = 0; at < utf8.size(); at += kTextPiece) {

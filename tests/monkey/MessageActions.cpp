@@ -3,6 +3,7 @@
 // and a rotor phase reset taken back.
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -48,6 +49,8 @@ bool MonkeyActions::TriggerTapeMenu(const char* name) {
   }
   if (!action->isEnabled()) return false;
   action->trigger();
+  // The entry acts once the menu has closed, from the event loop.
+  QCoreApplication::processEvents();
   return true;
 }
 

@@ -581,12 +581,13 @@ void MessagesTest::tapeMenuEntries() {
   QCOMPARE(entries(), (QStringList{"Type Clipboard", "Undo Keystroke\tBackspace", "Save Tape As…", "Clear Tape"}));
 
   std::unique_ptr<QMenu> menu(Form->ContextMenus().Build(t406::TMenuPlace::Tape, Form.get()));
+  // An entry acts once the menu has closed, from the event loop.
   menu->findChild<QAction*>(QStringLiteral("actionUndo"))->trigger();
-  QVERIFY(Parts->Memo1->Text().isEmpty());
+  QTRY_VERIFY(Parts->Memo1->Text().isEmpty());
   menu->findChild<QAction*>(QStringLiteral("actionTypeClipboard"))->trigger();
-  QCOMPARE(Parts->Memo1->Text(), QStringLiteral("HELLO"));
+  QTRY_COMPARE(Parts->Memo1->Text(), QStringLiteral("HELLO"));
   menu->findChild<QAction*>(QStringLiteral("actionClearTape"))->trigger();
-  QVERIFY(Parts->Memo1->Text().isEmpty());
+  QTRY_VERIFY(Parts->Memo1->Text().isEmpty());
   QCOMPARE(entries().at(1), QStringLiteral("Undo Clear Tape\tBackspace"));
   // The page's menu has no entry of this group.
   std::unique_ptr<QMenu> page(Form->ContextMenus().Build(t406::TMenuPlace::Page, Form.get()));
