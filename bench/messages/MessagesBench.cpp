@@ -1,18 +1,12 @@
 // Typing a long text in the window costs at most twice what t406-cli takes for the same
 // keys, and the window grows by no more than the tape's own text; undo costs the same on
 // a tape of 1,000 and of 200,000 characters, as the append does.
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QRadioButton>
-#include <cstdio>
 #include <fstream>
 #include <memory>
-#include <random>
-#include <stdexcept>
 #include <string>
 
 #include "KeyboardPanel.h"
@@ -21,60 +15,10 @@
 #include "TForm1TestAccess.h"
 #include "TRadioGroup.h"
 #include "TapeView.h"
-
-extern char** environ;
+#include "ToolRun.h"
 
 namespace t406::bench {
 namespace {
-
-// The caps live when enciphering "30 letters": every large legend but 2, and the space bar.
-constexpr std::string_view kLiveKeys = "FADULT5PBRKVZJGHCNE7QWXIOSM8Y ";
-
-std::string RandomKeys(std::size_t count) {
-  std::mt19937 random(406);
-  std::uniform_int_distribution<std::size_t> pick(0, kLiveKeys.size() - 1);
-  std::string keys(count, ' ');
-  for (char& key : keys) key = kLiveKeys[pick(random)];
-  return keys;
-}
-
-/// The keys in a file, for the tool's standard input; removed at the end of the run.
-class KeyFile {
- public:
-  explicit KeyFile(const std::string& keys) {
-    char name[] = "/tmp/t406-messages-bench-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd < 0 || write(fd, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
-      throw std::runtime_error("cannot write the key file");
-    }
-    close(fd);
-    Name = name;
-  }
-  KeyFile(const KeyFile&) = delete;
-  KeyFile& operator=(const KeyFile&) = delete;
-  ~KeyFile() { std::remove(Name.c_str()); }
-  const char* Path() const { return Name.c_str(); }
-
- private:
-  std::string Name;
-};
-
-/// t406-cli enciphering the file's keys, its tape discarded.
-bool RunTool(const char* input) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::string program = T406_CLI_PATH;
-  char* argv[] = {program.data(), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 /// The resident memory of this process, in bytes, after the allocator has handed back
 /// what it no longer uses.
@@ -109,7 +53,7 @@ class Window {
 };
 
 void BM_TypeTool(benchmark::State& state) {
-  const std::string keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+  const std::string keys = RandomLiveKeys(static_cast<std::size_t>(state.range(0)));
   const KeyFile file(keys);
   for (auto _ : state) {
     if (!RunTool(file.Path())) {
@@ -121,7 +65,7 @@ void BM_TypeTool(benchmark::State& state) {
 }
 
 void BM_TypeWindow(benchmark::State& state) {
-  const std::string keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+  const std::string keys = RandomLiveKeys(static_cast<std::size_t>(state.range(0)));
   Window window;
   // What typing leaves in the window once, from an empty tape.
   window.Reset();
