@@ -115,8 +115,11 @@ bool MonkeyActions::TapUnmappedKey() {
   const bool keypad = key >= Qt::Key_0 && key <= Qt::Key_9 && FRandom.Chance(30);
   QWidget* focused = FHands.KeyTarget();
   FHands.Tap(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
-  // Backspace, which has no cap, undoes.
+  // Backspace, which has no cap, undoes; Return and Enter press the focused Rotor Phase.
   if (key == Qt::Key_Backspace) FExpected.Undo();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused == FParts.btnInit10A) {
+    FExpected.Record(ReplayEvent::RotorPhase());
+  }
   FollowFocusedControl(focused);
   Note("PC key " + QKeySequence(key).toString().toStdString() + (keypad ? " on the pad" : "") + " to " +
        focused->objectName().toStdString());
