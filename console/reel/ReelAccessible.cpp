@@ -52,17 +52,9 @@ QWidgetList TReelAccessible::Children() const {
 }
 
 TReelPositionAccessible::TReelPositionAccessible(TUpDown* upDown, TCipherReelView* view)
-    : QAccessibleWidget(upDown, QAccessible::Slider), FView(view) {}
+    : TValueAccessible(upDown, QAccessible::Slider), FView(view) {}
 
-void* TReelPositionAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
-}
-
-QString TReelPositionAccessible::text(QAccessible::Text type) const {
-  if (type == QAccessible::Value) return FView->PositionText();
-  return QAccessibleWidget::text(type);
-}
+QString TReelPositionAccessible::ValueText() const { return FView->PositionText(); }
 
 QVariant TReelPositionAccessible::currentValue() const { return FView->ShownPosition(); }
 
@@ -73,10 +65,6 @@ void TReelPositionAccessible::setCurrentValue(const QVariant& value) {
 }
 
 QVariant TReelPositionAccessible::maximumValue() const { return kContacts - 1; }
-
-QVariant TReelPositionAccessible::minimumValue() const { return 0; }
-
-QVariant TReelPositionAccessible::minimumStepSize() const { return 1; }
 
 TReelLetterAccessible::TReelLetterAccessible(QWidget* window, TCipherReelView* view, int row)
     : QAccessibleWidget(window, QAccessible::StaticText), FView(view), FRow(row) {}

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "ChildListAccessible.h"
+#include "ValueAccessible.h"
 
 namespace t406 {
 
@@ -27,18 +28,16 @@ class TReelAccessible : public TChildListAccessible {
 /// A reel's position control as a slider ("Reel 3 position"): its value is the letter
 /// in the centre window and its number 0..29, the Up and Down keys change it as the
 /// arrows do, and a screen reader may set it.
-class TReelPositionAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class TReelPositionAccessible : public TValueAccessible {
  public:
   TReelPositionAccessible(TUpDown* upDown, TCipherReelView* view);
-
-  void* interface_cast(QAccessible::InterfaceType type) override;
-  QString text(QAccessible::Text type) const override;
 
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant& value) override;
   QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
+
+ protected:
+  QString ValueText() const override;
 
  private:
   TCipherReelView* FView;

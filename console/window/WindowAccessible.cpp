@@ -29,19 +29,11 @@ QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-TCounterAccessible::TCounterAccessible(QLabel* counter) : QAccessibleWidget(counter, QAccessible::StaticText) {}
+TCounterAccessible::TCounterAccessible(QLabel* counter) : TValueAccessible(counter, QAccessible::StaticText) {}
 
 QLabel* TCounterAccessible::Counter() const { return static_cast<QLabel*>(widget()); }
 
-void* TCounterAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
-}
-
-QString TCounterAccessible::text(QAccessible::Text type) const {
-  if (type == QAccessible::Value) return Counter()->text();
-  return QAccessibleWidget::text(type);
-}
+QString TCounterAccessible::ValueText() const { return Counter()->text(); }
 
 QVariant TCounterAccessible::currentValue() const { return Counter()->text().toInt(); }
 
@@ -53,10 +45,6 @@ QVariant TCounterAccessible::maximumValue() const {
   for (qsizetype digit = 0; digit < Counter()->text().size(); ++digit) most *= 10;
   return most - 1;
 }
-
-QVariant TCounterAccessible::minimumValue() const { return 0; }
-
-QVariant TCounterAccessible::minimumStepSize() const { return 1; }
 
 TShownPagesAccessible::TShownPagesAccessible(QStackedWidget* pages)
     : TChildListAccessible(pages, QAccessible::LayeredPane) {}

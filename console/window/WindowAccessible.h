@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "ChildListAccessible.h"
+#include "ValueAccessible.h"
 
 class QLabel;
 class QStackedWidget;
@@ -11,18 +12,16 @@ namespace t406 {
 
 /// A counter as a screen reader reads it: a label named after what it counts ("Group
 /// counter"), whose value is the count it shows.
-class TCounterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class TCounterAccessible : public TValueAccessible {
  public:
   explicit TCounterAccessible(QLabel* counter);
-
-  void* interface_cast(QAccessible::InterfaceType type) override;
-  QString text(QAccessible::Text type) const override;
 
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant& value) override;
   QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
+
+ protected:
+  QString ValueText() const override;
 
  private:
   QLabel* Counter() const;
