@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QHash>
 
 #include "ChildListAccessible.h"
 #include "ValueAccessible.h"
 
 class QLabel;
 class QStackedWidget;
+class QTabBar;
 
 namespace t406 {
 
@@ -37,8 +39,26 @@ class TShownPagesAccessible : public TChildListAccessible {
   QWidgetList Children() const override;
 };
 
-/// Lets the accessibility framework describe the counters (TCounterLabel) and the pages
-/// of every tab widget through these interfaces. Safe to call more than once.
+/// The tab row of a tab widget as a screen reader sees it: only the tabs that show, each
+/// a page tab that can be selected; a hidden tab and the row's scroll buttons stay out.
+class TShownTabsAccessible : public QAccessibleWidget {
+ public:
+  explicit TShownTabsAccessible(QTabBar* tabs);
+  ~TShownTabsAccessible() override;
+
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+
+ private:
+  QTabBar* Tabs() const;
+  QList<int> Shown() const;
+
+  mutable QHash<int, QAccessible::Id> FTabs;  // by tab index
+};
+
+/// Lets the accessibility framework describe the counters (TCounterLabel), and the pages
+/// and the tab row of every tab widget, through these interfaces. Safe to call more than once.
 void InstallWindowAccessibility();
 
 }  // namespace t406

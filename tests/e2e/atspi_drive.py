@@ -117,8 +117,9 @@ def main():
         return 1
     log("found the application %r" % app.name)
 
-    # The link's page holds the buttons "Spojit" and "Button4".
-    check(find(app, "Spojit") is None and find(app, "Button4") is None, "the hidden page is not in the tree")
+    # The link's page "Komunikace" holds the buttons "Spojit" and "Button4".
+    check(all(find(app, name) is None for name in ("Komunikace", "Spojit", "Button4")),
+          "the hidden page and its tab are not in the tree")
 
     # Ciphering Mode: from the chosen item, Down twice goes to "Encipher".
     plain = need(app, "Plain text", pyatspi.ROLE_RADIO_BUTTON)

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <vector>
 
@@ -342,6 +344,18 @@ void AccessibilityTest::hiddenPageIsNotInTheTree() {
   QVERIFY(!TreeHolds(Window(), Parts->edDestAddr));
   QVERIFY(!TreeHolds(Window(), Parts->Button1));
   QVERIFY(Find(Window(), QStringLiteral("Spojit")) == nullptr);
+  // Its tab neither: the tab row holds the one tab that shows.
+  QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(Parts->PageControl1->tabBar());
+  QCOMPARE(tabs->role(), QAccessible::PageTabList);
+  QCOMPARE(tabs->childCount(), 1);
+  QAccessibleInterface* tab = tabs->child(0);
+  QCOMPARE(tab->role(), QAccessible::PageTab);
+  QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("Kódování/dekódování"));
+  QVERIFY(tab->state().selected);
+  QCOMPARE(tab->parent()->object(), Parts->PageControl1->tabBar());
+  QCOMPARE(tabs->indexOfChild(tab), 0);
+  QCOMPARE(tabs->child(0), tab);
+  QVERIFY(Find(Window(), QStringLiteral("Komunikace")) == nullptr);
 }
 
 void AccessibilityTest::selectorItemChosenByItsAction_data() {
