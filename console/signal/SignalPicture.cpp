@@ -140,7 +140,7 @@ class TPicturePainter {
   void PaintMachine() {
     if (Cache != nullptr) {
       const QString key = QStringLiteral("layer %1").arg(L.LaneHeight() > 0);
-      P.drawPixmap(L.Area().topLeft(), Cache->Image(key, L.Area().size(), Ratio, [this](QPainter& painter) {
+      P.drawPixmap(L.Area().topLeft(), Cache->Image(key, L.Area().size(), Ratio, kPaper, [this](QPainter& painter) {
         PaintUnchanging(painter, L.Area().topLeft());
       }));
     } else {
@@ -197,13 +197,19 @@ class TPicturePainter {
     painter.drawText(cell, Qt::AlignCenter, ReelAlphabet().at(rim));
   }
 
+  // A reel's letters, its position letter in row 0 on the window's lighter ground.
   void PaintReel(int n) {
     const int column = ReelColumn(n);
     const RoadReel& reel = Road->reels[n - 1];
-    P.fillRect(L.Cell(column, 0), kCentreWindowBackground);
     if (Cache != nullptr) {
       PaintStrip(column, reel);
+      P.fillRect(L.Cell(column, 0), kCentreWindowBackground);
+      Text(L.Cell(column, 0), Qt::AlignCenter, ReelAlphabet().at(reel.position), F.letter,
+           reel.position == reel.type ? kTypeLetterColour : kInk);
+      P.setPen(QPen(kInk, 0));
+      P.drawRect(L.Body(column));
     } else {
+      P.fillRect(L.Cell(column, 0), kCentreWindowBackground);
       for (int row = 0; row < kContacts; ++row) PaintLabel(P, L.Cell(column, row), column, &reel, row);
     }
     PaintReelHeader(column, reel);
@@ -217,7 +223,8 @@ class TPicturePainter {
     RoadReel atZero = reel;
     atZero.position = 0;
     const QPixmap& strip =
-        Cache->Image(QStringLiteral("reel type %1").arg(reel.type), size, Ratio, [&](QPainter& painter) {
+        Cache->Image(QStringLiteral("reel type %1").arg(reel.type), size, Ratio, kReelPositionBackground,
+                     [&](QPainter& painter) {
           for (int row = 0; row < 2 * kContacts; ++row) {
             const QRectF cell(0, row * L.RowHeight(), body.width(), L.RowHeight());
             PaintLabel(painter, cell, column, &atZero, row % kContacts);
@@ -238,7 +245,7 @@ class TPicturePainter {
     if (Cache == nullptr) return PaintReelSettings(P, lower, reel);
     const QString key = QStringLiteral("header %1 %2 %3").arg(reel.position).arg(reel.type).arg(reel.side);
     const QPointF at(std::round(lower.left() * Ratio) / Ratio, std::round(lower.top() * Ratio) / Ratio);
-    P.drawPixmap(at, Cache->Image(key, lower.size(), Ratio, [&](QPainter& painter) {
+    P.drawPixmap(at, Cache->Image(key, lower.size(), Ratio, kPaper, [&](QPainter& painter) {
       PaintReelSettings(painter, QRectF(QPointF(0, 0), lower.size()), reel);
     }));
   }
@@ -479,7 +486,7 @@ const QPixmap& TPictureCache::Stamp(const QString& text, const QFont& font, cons
   return *FStamps.insert(key, stamp);
 }
 
-const QPixmap& TPictureCache::Image(const QString& key, QSizeF size, qreal ratio,
+const QPixmap& TPictureCache::Image(const QString& key, QSizeF size, qreal ratio, const QColor& ground,
                                     const std::function<void(QPainter&)>& paint) {
   const QString fullKey = QStringLiteral("%1|%2x%3|%4").arg(key).arg(size.width()).arg(size.height()).arg(ratio);
   const auto found = FImages.constFind(fullKey);
@@ -487,7 +494,7 @@ const QPixmap& TPictureCache::Image(const QString& key, QSizeF size, qreal ratio
   if (FImages.size() >= kMostImages) FImages.clear();
   QPixmap image((size * ratio).toSize());
   image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
+  image.fill(ground);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   paint(painter);

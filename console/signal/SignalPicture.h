@@ -28,8 +28,10 @@ class TPictureCache {
  public:
   /// A text in a font and colour at a device pixel ratio.
   const QPixmap& Stamp(const QString& text, const QFont& font, const QColor& colour, qreal ratio);
-  /// An image of `size` logical pixels that `paint` draws once per key and size.
-  const QPixmap& Image(const QString& key, QSizeF size, qreal ratio, const std::function<void(QPainter&)>& paint);
+  /// An image of `size` logical pixels on an opaque ground (so that it is copied, not
+  /// blended), which `paint` draws once per key and size.
+  const QPixmap& Image(const QString& key, QSizeF size, qreal ratio, const QColor& ground,
+                       const std::function<void(QPainter&)>& paint);
 
  private:
   QHash<QString, QPixmap> FStamps;
