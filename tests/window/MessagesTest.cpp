@@ -147,6 +147,7 @@ class MessagesTest : public QObject, public Form1Fixture {
   void dropTypesTextAndAppliesKeys();
   void keyAppliedForgetsTheHistory();
   void signalPathShowsTheStrokeNowLast();
+  void linkStrikeWaitsForTheText();
 
  private:
   void ChooseModes(int deCode, int chars, int printing) {
@@ -703,6 +704,29 @@ void MessagesTest::signalPathShowsTheStrokeNowLast() {
   Form->TypeText("HELLO");
   QCOMPARE(shown(), afterHello);
   path->Toggle();
+}
+
+// The link's "2" arriving while a long text is struck (the progress dialog runs the event
+// loop) strikes after the text, as a stroke of its own.
+void MessagesTest::linkStrikeWaitsForTheText() {
+  Choose(Parts->rgDeCodeMode, 2);
+  const std::string text(200000, 'H');
+  bool sent = false;
+  t406::SetStrikeProgressSink([&](std::size_t, std::size_t) {
+    if (!sent) emit Parts->SocketLink->sbtn2ClickRequested();
+    sent = true;
+    return true;
+  });
+  Form->TypeText(text);
+  QVERIFY(sent);
+  QCOMPARE(Form->UndoText(), QStringLiteral("Undo Keystroke"));
+  Console typed;
+  typed.parts.rgDeCodeMode->Item(2)->click();
+  typed.form->TypeText(text);
+  emit typed.parts.SocketLink->sbtn2ClickRequested();
+  COMPARE_STATE(StateOf(*Form), StateOf(*typed.form));
+  Form->Undo();
+  QCOMPARE(Form->UndoText(), QStringLiteral("Undo Typed Text"));
 }
 
 QTEST_MAIN(MessagesTest)
