@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "JsonPieces.h"
 #include "KeyGenerator.h"
 #include "KeyString.h"
 #include "KeyText.h"
 #include "SettingsRecord.h"
+#include "StandardOutput.h"
 #include "UsageError.h"
 
 namespace t406 {
@@ -50,12 +52,7 @@ std::string ReadKeyFile(const std::string& name) {
   }
 }
 
-void WriteLine(const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-}
-
-std::string JsonLine(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+void WriteLine(const std::string& line) { WriteOut(line + "\n"); }
 
 /// "01", "02", ... "99", "100": the number of a key in a list, two digits or more.
 std::string ListNumber(int number) {

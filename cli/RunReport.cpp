@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "TextCodec.h"
+#include "JsonPieces.h"
 #include "KeyCaps.h"
 #include "SettingsRecord.h"
+#include "StandardOutput.h"
+#include "TextCodec.h"
 
 namespace t406 {
 
@@ -12,8 +14,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-/// The tape bytes as lower-case hex.
-std::string HexBytes(const std::string& bytes) {
+/// Tape bytes as lower-case hex.
+std::string HexBytes(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;
   hex.reserve(bytes.size() * 2);
@@ -25,13 +27,30 @@ std::string HexBytes(const std::string& bytes) {
   return hex;
 }
 
+std::string TapeText(std::string_view bytes) { return Cp1250ToUtf8(bytes); }
+
+/// Writes ,"name": and then the text of the blocks as a JSON string.
+void WriteTextField(const char* name, const ByteBlocks& blocks, const BlockText& text) {
+  WriteOut(",\"");
+  WriteOut(name);
+  WriteOut("\":");
+  WriteJsonText(blocks, text);
+}
+
+/// The members of a small object as JSON text, without its braces.
+std::string Members(const Json& object) {
+  const std::string line = JsonLine(object);
+  return line.substr(1, line.size() - 2);
+}
+
 }  // namespace
 
-Json RunJson(const RunSettings& settings, const Striker& striker, const RunCounts& counts) {
+std::string DigitReadingText(std::string_view letters) { return Cp1250ToUtf8(DigitReading(letters)); }
+
+void WriteRunJson(const RunSettings& settings, const Striker& striker, const RunCounts& counts,
+                  const KeptTapes& tapes) {
   const TPrinter& printer = striker.Printer();
-  Json json{
-      {"tape", Cp1250ToUtf8(printer.Tape())},
-      {"tape_cp1250_hex", HexBytes(printer.Tape())},
+  const Json middle{
       {"group_count", printer.GetGroupCount()},
       {"letter_count", printer.GetLetterCount()},
       {"figure_shift", printer.GetFigureShift()},
@@ -39,9 +58,22 @@ Json RunJson(const RunSettings& settings, const Striker& striker, const RunCount
       {"struck", counts.struck},
       {"skipped", counts.skipped},
   };
-  if (settings.digits) json["digits"] = Cp1250ToUtf8(DigitReading(striker.LetterTape()));
-  json["settings"] = SettingsRecord(settings.modes, settings.key);
-  return json;
+  WriteOut("{\"tape\":");
+  WriteJsonText(tapes.tape, TapeText);
+  WriteTextField("tape_cp1250_hex", tapes.tape, HexBytes);
+  WriteOut(",");
+  WriteOut(Members(middle));
+  if (settings.digits) WriteTextField("digits", tapes.letters, DigitReadingText);
+  WriteOut(",\"settings\":");
+  WriteOut(JsonLine(SettingsRecord(settings.modes, settings.key)));
+  WriteOut("}\n");
+}
+
+void WriteTraceTape(const RunSettings& settings, const KeptTapes& tapes) {
+  WriteOut("{\"tape\":");
+  WriteJsonText(tapes.tape, TapeText);
+  if (settings.digits) WriteTextField("digits", tapes.letters, DigitReadingText);
+  WriteOut("}\n");
 }
 
 }  // namespace t406

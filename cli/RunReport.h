@@ -2,8 +2,7 @@
 
 #include <cstddef>
 
-#include <nlohmann/json.hpp>
-
+#include "ByteBlocks.h"
 #include "RunSettings.h"
 #include "Striker.h"
 
@@ -15,8 +14,24 @@ struct RunCounts {
   std::size_t skipped = 0;
 };
 
-/// The --json record of a run: tape, counters, positions, counts, and every setting in
-/// the words the options take.
-nlohmann::ordered_json RunJson(const RunSettings& settings, const Striker& striker, const RunCounts& counts);
+/// The tapes a run kept, in code-page-1250 bytes: the tape, and with --digits the
+/// letter-print tape that the digit reading reads.
+struct KeptTapes {
+  ByteBlocks tape;
+  ByteBlocks letters;
+};
+
+/// Writes the --json record of a run on one line: the tape, its bytes in hex and the digit
+/// reading (each written block by block), the counters, the positions, the counts, and
+/// every setting in the words the options take.
+void WriteRunJson(const RunSettings& settings, const Striker& striker, const RunCounts& counts,
+                  const KeptTapes& tapes);
+
+/// Writes the last line of a trace without --json: {"tape": …}, with "digits" under
+/// --digits.
+void WriteTraceTape(const RunSettings& settings, const KeptTapes& tapes);
+
+/// A block of a letter-print tape as an operator reads its light-cyan caps, in UTF-8.
+std::string DigitReadingText(std::string_view letters);
 
 }  // namespace t406

@@ -19,10 +19,19 @@ StrokeRecord Striker::StrikeTraced(int key) {
   return StrikeRecorded(CipherMachine, key, Settings.modes.deCodeMode, [this](std::int16_t v) { return Print(v); });
 }
 
-const std::string& Striker::LetterTape() const {
-  static const std::string none;
-  return LetterPrinter ? LetterPrinter->Tape() : none;
+namespace {
+
+std::string Taken(TPrinter& printer) {
+  std::string tape = printer.Tape();
+  printer.ClearTape();
+  return tape;
 }
+
+}  // namespace
+
+std::string Striker::TakeTape() { return Taken(TapePrinter); }
+
+std::string Striker::TakeLetterTape() { return LetterPrinter ? Taken(*LetterPrinter) : std::string(); }
 
 PrintOutcome Striker::Print(std::int16_t v) {
   if (LetterPrinter) LetterPrinter->PrintResult(v, Settings.modes.deCodeMode, kLetters, Settings.modes.groups5Mode);

@@ -23,8 +23,11 @@ class Striker {
 
   const TCipherMachine& Machine() const { return CipherMachine; }
   const TPrinter& Printer() const { return TapePrinter; }
-  /// The letter-print tape that --digits reads; empty without --digits.
-  const std::string& LetterTape() const;
+  /// The tape printed since the last call, taken out of the printer (its counters and
+  /// figure shift stay), so that a long run never holds its whole tape.
+  std::string TakeTape();
+  /// The same for the letter-print tape that --digits reads; empty without --digits.
+  std::string TakeLetterTape();
 
  private:
   PrintOutcome Print(std::int16_t v);

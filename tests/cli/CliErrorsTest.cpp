@@ -55,7 +55,12 @@ static constexpr std::array kErrors = {
     ErrorCase{"positions not utf-8", "--pos \xD0", "A", "", "--pos: the value is not valid UTF-8"},
     ErrorCase{"sign that names no key", "", "HELLO!", "", "'!' (U+0021) at position 6 names no key cap"},
     ErrorCase{"cyrillic letter on no cap", "", "AЪ", "", "'Ъ' (U+042A) at position 2 names no key cap"},
-    ErrorCase{"digit on no large legend", "", "HELLO 9", "", "'9' (U+0039) at position 7 names no key cap"},
+    ErrorCase{"digit on no large legend", "", "HELLO 9", "",
+              "'9' (U+0039) at position 7 names no key cap; with --chars numerals each digit names the light-cyan "
+              "cap that carries it"},
+    ErrorCase{"digit in plain text", "--mode plain --chars numerals", "A0", "",
+              "'0' (U+0030) at position 2 names no key cap; in --mode plain digits are not caps"},
+    ErrorCase{"no digit hint for a sign", "", "A-", "", "'-' (U+002D) at position 2 names no key cap\n"},
     ErrorCase{"tab is no key", "", "A\tB", "", "U+0009 at position 2 names no key cap"},
     ErrorCase{"position counts the lines of standard input", "", nullptr, "AB\nC_", "'_' (U+005F) at position 5"},
     ErrorCase{"dead cap 2 in encipher", "", "AB2", "",

@@ -28,6 +28,17 @@ enum class LostOutput {
 /// empty.
 ToolResult RunToolLosingOutput(const std::vector<std::string>& args, LostOutput lost);
 
+/// Runs it with standard input a terminal on which typed is typed, then end of file.
+ToolResult RunToolOnTerminal(const std::vector<std::string>& args, const std::string& typed);
+
+/// Runs it with standard input a pipe that gets written and is then held open, never
+/// ended; the tool must end by itself within the seconds given (exitCode -1 if not).
+ToolResult RunToolOnOpenPipe(const std::vector<std::string>& args, const std::string& written, int seconds);
+
+/// Runs it with its address space limited to the bytes given and keys ('A') poured into
+/// standard input until it ends.
+ToolResult RunToolWithMemoryLimit(const std::vector<std::string>& args, std::size_t bytes);
+
 /// Runs it with --json added and parses the last line of standard output.
 nlohmann::json RunJson(std::vector<std::string> args, const std::string& input = "");
 
