@@ -142,7 +142,7 @@ TEST(CliExamplesTest, HelpFitsEightyColumnsInPlainWords) {
   EXPECT_NE(help.out.find("one of plain, decipher, encipher;\n                        default encipher"),
             std::string::npos)
       << help.out;
-  for (const char* noise : {"TEXT", ":{", "=encipher", "REQUIRED"}) {
+  for (const char* noise : {"TEXT", "INT", " in [", ":{", "=encipher", "REQUIRED", "Excludes"}) {
     EXPECT_EQ(help.out.find(noise), std::string::npos) << noise;
   }
   EXPECT_EQ(RunTool({"-h"}).out, help.out);
