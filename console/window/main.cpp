@@ -18,6 +18,11 @@ int main(int argc, char* argv[]) {
   if (start.exitCode) {
     std::fputs(start.standardOutput.c_str(), stdout);
     std::fputs(start.standardError.c_str(), stderr);
+    // An answer that never reached its reader (a full disk, a closed output) is a failure.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fputs("t406: cannot write standard output\n", stderr);
+      return 1;
+    }
     return *start.exitCode;
   }
   // Qt is given its own options only: a key string or a FILE never reaches it.

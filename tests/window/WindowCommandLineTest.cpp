@@ -158,6 +158,22 @@ class WindowCommandLineTest : public QObject {
     }
   }
 
+  // --help and --version to an output that takes nothing end with 1 and say so.
+  void aLostAnswerEndsWithOne_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("help") << "--help";
+    QTest::newRow("version") << "--version";
+  }
+  void aLostAnswerEndsWithOne() {
+    QFETCH(QString, argument);
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(T406_PATH), {argument});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QStringLiteral("t406: cannot write standard output\n"));
+  }
+
   // With a good key sheet beside Qt's options, the window starts (offscreen here) and
   // ends normally.
   void aGoodSheetBesideQtOptionsStartsTheWindow() {
