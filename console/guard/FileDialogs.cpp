@@ -16,7 +16,7 @@ FileDialogSink& Sink() {
 QString AskFileName(QWidget* parent, const FileDialogRequest& request) {
   if (Sink()) return Sink()(request);
   if (request.purpose == FileDialogRequest::Purpose::Open) {
-    return QFileDialog::getOpenFileName(parent, request.caption, QString(), request.filter);
+    return QFileDialog::getOpenFileName(parent, request.caption, request.suggestedName, request.filter);
   }
   return QFileDialog::getSaveFileName(parent, request.caption, request.suggestedName, request.filter);
 }

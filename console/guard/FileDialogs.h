@@ -12,7 +12,7 @@ struct FileDialogRequest {
   enum class Purpose { Open, Save };
   Purpose purpose = Purpose::Save;
   QString caption;
-  QString suggestedName;  ///< the name the dialog starts with (Save)
+  QString suggestedName;  ///< the file (Save) or folder (Open) the dialog starts with
   QString filter;         ///< e.g. "Text files (*.txt);;All files (*)"
 };
 

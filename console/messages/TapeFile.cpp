@@ -2,15 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
+
+#include "AtomicFile.h"
 
 namespace t406 {
 
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {};
-  const QString reason = file.errorString();
-  file.cancelWriting();
+QString WriteTapeFile(const QString& path, const QString& tape) {
+  const QString reason = WriteFileAtomically(path, TapeFileText(tape));
+  if (reason.isEmpty()) return {};
   return QCoreApplication::translate("TapeFile", "Cannot write \"%1\": %2.")
       .arg(QDir::toNativeSeparators(path), reason);
 }

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "AtomicFile.h"
 
 namespace t406 {
 
@@ -29,14 +30,8 @@ KeySheetFileResult ReadKeySheetFile(const QString& path) {
 }
 
 KeySheetFileResult WriteKeySheetFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {{}, Failure("save", path, file.errorString())};
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return {{}, Failure("save", path, reason)};
-  }
-  if (!file.commit()) return {{}, Failure("save", path, file.errorString())};
+  const QString reason = WriteFileAtomically(path, bytes);
+  if (!reason.isEmpty()) return {{}, Failure("save", path, reason)};
   return {bytes, {}};
 }
 

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <utility>
 
 #include "CipherReelView.h"
 #include "ErrorGuard.h"
+#include "FileDialogs.h"
 #include "KeySheetFile.h"
 #include "KeyString.h"
 #include "WindowKey.h"
@@ -20,28 +20,16 @@ namespace {
 
 const QString kSheetFilter = QStringLiteral("Key sheets (*.txt *.json);;All files (*)");
 
-QString ChooseWithDialog(QWidget* parent, bool save) {
-  if (save) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Key Sheet As"),
-                                        QDir::home().filePath(QStringLiteral("key-sheet.txt")), kSheetFilter);
-  }
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Key Sheet"), QDir::homePath(), kSheetFilter);
-}
-
-KeySheetFileChooser& Chooser() {
-  static KeySheetFileChooser chooser;
-  return chooser;
-}
-
+/// Asks the operator for a key sheet's file name, to open or to save; empty: cancelled.
 QString ChooseFile(QWidget* parent, bool save) {
-  return Chooser() ? Chooser()(parent, save) : ChooseWithDialog(parent, save);
+  if (save) {
+    return AskFileName(parent, {FileDialogRequest::Purpose::Save, QStringLiteral("Save Key Sheet As"),
+                                QDir::home().filePath(QStringLiteral("key-sheet.txt")), kSheetFilter});
+  }
+  return AskFileName(parent, {FileDialogRequest::Purpose::Open, QStringLiteral("Open Key Sheet"), QDir::homePath(), kSheetFilter});
 }
 
 }  // namespace
-
-KeySheetFileChooser SetKeySheetFileChooser(KeySheetFileChooser chooser) {
-  return std::exchange(Chooser(), std::move(chooser));
-}
 
 TKeySheets::TKeySheets(TCipherMachine& machine, const Views& views, QWidget* window)
     : QObject(window), Machine(machine), ReelViews(views), Window(window) {

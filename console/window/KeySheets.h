@@ -15,12 +15,6 @@ namespace t406 {
 
 class TCipherReelView;
 
-/// Asks the operator for a key sheet's file name: to open, or to save. Empty: cancelled.
-using KeySheetFileChooser = std::function<QString(QWidget* parent, bool save)>;
-/// Installs a chooser in place of the file dialogs (tests); an empty one brings the
-/// dialogs back. Returns the one before.
-KeySheetFileChooser SetKeySheetFileChooser(KeySheetFileChooser chooser);
-
 /// The key of the window's reels in and out: Copy Key, Paste Key, Open Key Sheet…,
 /// Save Key Sheet As…, and a key applied from any text. A key sets every reel through
 /// its writers and the positions, nothing else: the modes, counters and tape stay.

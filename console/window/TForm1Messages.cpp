@@ -243,7 +243,7 @@ void TForm1::SaveTapeAs() {
   const QString path = AskFileName(this, {FileDialogRequest::Purpose::Save, Tr("Save Tape As"), Tr("tape.txt"),
                                           Tr("Text files (*.txt);;All files (*)")});
   if (path.isEmpty()) return;
-  const QString error = WriteFileAtomically(path, TapeFileText(Memo1->Text()));
+  const QString error = WriteTapeFile(path, Memo1->Text());
   if (!error.isEmpty()) ShowErrorBox(error);
 }
 

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "CipherReelView.h"
+#include "FileDialogs.h"
 #include "Form1Fixture.h"
 #include "KeyGenerator.h"
 #include "KeySheets.h"
@@ -49,7 +50,7 @@ class KeySheetsTest : public QObject, public Form1Fixture {
   }
   void cleanup() {
     ClosePopups();
-    t406::SetKeySheetFileChooser({});
+    t406::SetFileDialogSink({});
     Folder.reset();
     TearDown();
   }
@@ -282,7 +283,7 @@ class KeySheetsTest : public QObject, public Form1Fixture {
   t406::TKeySheets* Sheets() const { return Form->findChild<t406::TKeySheets*>(QStringLiteral("KeySheets")); }
 
   void ChooseFile(const QString& path) {
-    t406::SetKeySheetFileChooser([path](QWidget*, bool) { return path; });
+    t406::SetFileDialogSink([path](const t406::FileDialogRequest&) { return path; });
   }
 
   static QByteArray ReadFile(const QString& path) {
