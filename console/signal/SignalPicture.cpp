@@ -468,8 +468,12 @@ bool HasLoopBacks(const SignalRoad& road) {
   return std::any_of(road.passes.begin(), road.passes.end(), [](const RoadPass& pass) { return pass.loopToRow >= 0; });
 }
 
+size_t qHash(const TPictureCache::StampKey& key, size_t seed) {
+  return qHashMulti(seed, key.text, key.font, key.colour, key.ratio);
+}
+
 const QPixmap& TPictureCache::Stamp(const QString& text, const QFont& font, const QColor& colour, qreal ratio) {
-  const QString key = QStringLiteral("%1|%2|%3|%4").arg(text, font.key(), colour.name()).arg(ratio);
+  const StampKey key{text, font, colour.rgba(), ratio};
   const auto found = FStamps.constFind(key);
   if (found != FStamps.constEnd()) return *found;
   if (FStamps.size() >= kMostStamps) FStamps.clear();
@@ -488,11 +492,13 @@ const QPixmap& TPictureCache::Stamp(const QString& text, const QFont& font, cons
 
 const QPixmap& TPictureCache::Image(const QString& key, QSizeF size, qreal ratio, const QColor& ground,
                                     const std::function<void(QPainter&)>& paint) {
-  const QString fullKey = QStringLiteral("%1|%2x%3|%4").arg(key).arg(size.width()).arg(size.height()).arg(ratio);
+  const QSize pixels = (size * ratio).toSize();
+  const QString fullKey =
+      QStringLiteral("%1|%2x%3|%4").arg(key).arg(pixels.width()).arg(pixels.height()).arg(qRound(ratio * 100));
   const auto found = FImages.constFind(fullKey);
   if (found != FImages.constEnd()) return *found;
   if (FImages.size() >= kMostImages) FImages.clear();
-  QPixmap image((size * ratio).toSize());
+  QPixmap image(pixels);
   image.setDevicePixelRatio(ratio);
   image.fill(ground);
   QPainter painter(&image);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QRectF>
@@ -33,10 +34,21 @@ class TPictureCache {
   const QPixmap& Image(const QString& key, QSizeF size, qreal ratio, const QColor& ground,
                        const std::function<void(QPainter&)>& paint);
 
+ /// What tells two stamps apart.
+  struct StampKey {
+    QString text;
+    QFont font;
+    QRgb colour;
+    qreal ratio;
+    bool operator==(const StampKey&) const = default;
+  };
+
  private:
-  QHash<QString, QPixmap> FStamps;
+  QHash<StampKey, QPixmap> FStamps;
   QHash<QString, QPixmap> FImages;
 };
+
+size_t qHash(const TPictureCache::StampKey& key, size_t seed = 0);
 
 /// Paints the picture of a keystroke's road filling `area`; without a road, a note that the
 /// next keystroke will show. A cache serves raster painting; vector output (SVG) keeps its
