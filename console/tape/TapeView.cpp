@@ -46,13 +46,7 @@ void TTapeView::AppendBytes(std::string_view cp1250) {
   const qsizetype firstChanged = std::max<qsizetype>(0, layout_.LineCount() - 1);
   text_ += added;
   layout_.Extend(text_, from);
-  const int scrolledBefore = verticalScrollBar()->value();
-  UpdateScrollRange();
-  ScrollToEnd();
-  if (verticalScrollBar()->value() == scrolledBefore) {
-    const int top = std::max(0, LineTop(firstChanged));
-    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
-  }
+  ShowEndFrom(firstChanged);
   QAccessibleTextInsertEvent inserted(this, static_cast<int>(from), added);
   QAccessible::updateAccessibility(&inserted);
 }
@@ -84,13 +78,7 @@ void TTapeView::CutTo(qsizetype length) {
   layout_.CutTo(text_);
   anchor_ = std::min(anchor_, length);
   cursor_ = std::min(cursor_, length);
-  const int scrolledBefore = verticalScrollBar()->value();
-  UpdateScrollRange();
-  ScrollToEnd();
-  if (verticalScrollBar()->value() == scrolledBefore) {
-    const int top = std::max(0, LineTop(firstChanged));
-    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
-  }
+  ShowEndFrom(firstChanged);
   if (selectionMoves) NotifySelection();
   QAccessibleTextRemoveEvent gone(this, static_cast<int>(length), removed);
   QAccessible::updateAccessibility(&gone);
@@ -299,6 +287,18 @@ void TTapeView::UpdateScrollRange() {
   bar->setSingleStep(1);
   bar->setPageStep(WholeLinesInView());
   bar->setRange(0, std::max(0, static_cast<int>(layout_.LineCount()) - WholeLinesInView()));
+}
+
+// A scroll repaints the whole viewport anyway; without one, only the changed lines and
+// what lies below them are painted again.
+void TTapeView::ShowEndFrom(qsizetype firstChanged) {
+  const int scrolledBefore = verticalScrollBar()->value();
+  UpdateScrollRange();
+  ScrollToEnd();
+  if (verticalScrollBar()->value() == scrolledBefore) {
+    const int top = std::max(0, LineTop(firstChanged));
+    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+  }
 }
 
 void TTapeView::ScrollToEnd() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }

@@ -89,6 +89,8 @@ class TTapeView : public QAbstractScrollArea {
   void Relayout();
   void UpdateScrollRange();
   void ScrollToEnd();
+  /// Scrolls to the end after the lines from firstChanged on have changed, and repaints them.
+  void ShowEndFrom(qsizetype firstChanged);
   void SelectGroupAt(qsizetype offset);
   void ShareSelection() const;
   void NotifySelection();

@@ -233,12 +233,8 @@ class TestKeyPreview : public QObject {
     QFETCH(QString, popup);
     QFETCH(Delivery, delivery);
     QMenu menu(host.get());
-    menu.addAction(QStringLiteral("Copy"));
     QDialog box(host.get());
-    box.setModal(true);
-    if (popup == QLatin1String("context menu")) menu.popup(host->mapToGlobal(QPoint(100, 300)));
-    if (popup == QLatin1String("settings list")) host->combo->showPopup();
-    if (popup == QLatin1String("modal box")) box.show();
+    Open(popup, menu, box);
     QTRY_VERIFY(QApplication::activePopupWidget() || QApplication::activeModalWidget());
     Click(delivery, *host, 'F');
     Click(delivery, *host, ' ');
@@ -405,12 +401,8 @@ class TestKeyPreview : public QObject {
     QWindow* window = host->windowHandle();
     if (pressedBefore) Send(window, QEvent::KeyPress, Qt::Key_F2);
     QMenu menu(host.get());
-    menu.addAction(QStringLiteral("Copy"));
     QDialog box(host.get());
-    box.setModal(true);
-    if (popup == QLatin1String("context menu")) menu.popup(host->mapToGlobal(QPoint(100, 300)));
-    if (popup == QLatin1String("settings list")) host->combo->showPopup();
-    if (popup == QLatin1String("modal box")) box.show();
+    Open(popup, menu, box);
     QTRY_VERIFY(QApplication::activePopupWidget() || QApplication::activeModalWidget());
     if (!pressedBefore) Send(window, QEvent::KeyPress, Qt::Key_F2);
     Send(window, QEvent::KeyRelease, Qt::Key_F2);
@@ -496,6 +488,16 @@ class TestKeyPreview : public QObject {
   }
 
  private:
+  // Opens the popup a row names over the host: a context menu, a settings list or a
+  // modal box.
+  void Open(const QString& popup, QMenu& menu, QDialog& box) {
+    menu.addAction(QStringLiteral("Copy"));
+    box.setModal(true);
+    if (popup == QLatin1String("context menu")) menu.popup(host->mapToGlobal(QPoint(100, 300)));
+    if (popup == QLatin1String("settings list")) host->combo->showPopup();
+    if (popup == QLatin1String("modal box")) box.show();
+  }
+
   std::unique_ptr<KeyHost> host;
 };
 

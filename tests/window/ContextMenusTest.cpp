@@ -30,10 +30,6 @@ const QStringList kMessages{"Type Clipboard", "Undo\tBackspace", "Save Tape Asâ€
 
 QStringList PopupEntries() { return Entries(qobject_cast<QMenu*>(QApplication::activePopupWidget())); }
 
-void ClosePopups() {
-  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-}
-
 }  // namespace
 
 class ContextMenusTest : public QObject, public Form1Fixture {
@@ -42,9 +38,7 @@ class ContextMenusTest : public QObject, public Form1Fixture {
  private slots:
   void init() {
     SetUp();
-    Form->show();
-    Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(ShowActive());
   }
   void cleanup() {
     ClosePopups();

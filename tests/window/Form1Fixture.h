@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTest>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -31,6 +33,18 @@ class Form1Fixture {
     Parts.reset();
     Form.reset();
     t406::SetMessageBoxSink({});
+  }
+
+  /// Shows the window and makes it the active one; false when it never became active.
+  bool ShowActive() {
+    Form->show();
+    Form->activateWindow();
+    return QTest::qWaitForWindowActive(Form.get());
+  }
+
+  /// Closes every open popup (menus, settings lists), newest first.
+  static void ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   }
 
   /// The operator chooses an item of a selector, as a click on it does.

@@ -33,10 +33,6 @@ const QString kStartKey =
 
 QString KeyText(const TKeySettings& key) { return QString::fromStdString(t406::KeyString(key)); }
 
-void ClosePopups() {
-  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-}
-
 }  // namespace
 
 class KeySheetsTest : public QObject, public Form1Fixture {

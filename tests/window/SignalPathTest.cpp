@@ -86,12 +86,10 @@ class SignalPathTest : public QObject, public Form1Fixture {
  private slots:
   void init() {
     SetUp();
-    Form->show();
-    Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(ShowActive());
   }
   void cleanup() {
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    ClosePopups();
     TearDown();
   }
 
