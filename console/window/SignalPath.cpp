@@ -10,8 +10,8 @@
 
 namespace t406 {
 
-TSignalPath::TSignalPath(QWidget* window, TKeyPreview& preview, TContextMenus& menus)
-    : QObject(window), FWindow(window), FPreview(preview) {
+TSignalPath::TSignalPath(QWidget* window, TKeyPreview& preview, TContextMenus& menus, LastStroke lastStroke)
+    : QObject(window), FWindow(window), FPreview(preview), FLastStroke(std::move(lastStroke)) {
   setObjectName(QStringLiteral("SignalPath"));
   FPreview.SetCommandKey(Qt::Key_F2, [this](QWidget*) { RunGuarded(FWindow, [this] { Toggle(); }); });
   menus.AddToGroup(TMenuGroup::Views, [this](QMenu& menu, TMenuPlace) {
@@ -53,6 +53,8 @@ void TSignalPath::Open() {
   view->move(at);
   FView = view;
   FPreview.AddCompanion(view);
+  // Closed, the keystrokes were not traced: the last one is struck again on a copy.
+  view->Show(FLastStroke());
   // The view never takes the keyboard from the window: a platform that activates every
   // window it shows gives the activation straight back.
   const bool windowActive = FWindow->isActiveWindow();

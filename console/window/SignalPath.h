@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 #include "StrokeRecord.h"
@@ -21,8 +22,12 @@ class TSignalPath : public QObject {
   Q_OBJECT
 
  public:
-  /// F2 on the window (or on the view) toggles the view; the menus offer the same.
-  TSignalPath(QWidget* window, TKeyPreview& preview, TContextMenus& menus);
+  /// The keystroke that is now the last one, or none (nothing struck, or emptied since).
+  using LastStroke = std::function<std::optional<StrokeRecord>()>;
+
+  /// F2 on the window (or on the view) toggles the view; the menus offer the same. A view
+  /// that opens shows the last keystroke.
+  TSignalPath(QWidget* window, TKeyPreview& preview, TContextMenus& menus, LastStroke lastStroke);
   ~TSignalPath() override;
 
   bool IsOpen() const { return !FView.isNull(); }
@@ -39,6 +44,7 @@ class TSignalPath : public QObject {
 
   QWidget* FWindow;
   TKeyPreview& FPreview;
+  LastStroke FLastStroke;
   QPointer<TSignalPathView> FView;
 };
 

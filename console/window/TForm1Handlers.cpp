@@ -57,7 +57,7 @@ void TForm1::ConnectCommandKeys() {
   };
   KeyPreview->SetCommandKey(Qt::Key_Menu, contextMenu);
   KeyPreview->SetCommandKey(Qt::ShiftModifier | Qt::Key_F10, contextMenu);
-  FSignalPath = new TSignalPath(this, *KeyPreview, *FContextMenus);
+  FSignalPath = new TSignalPath(this, *KeyPreview, *FContextMenus, [this] { return StrokeNowLast(); });
   // After an applied key the view stays empty until the next keystroke.
   connect(KeySheets, &TKeySheets::keyApplied, this, [this] { Guarded([this] { FSignalPath->Show(std::nullopt); }); });
 }

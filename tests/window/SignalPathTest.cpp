@@ -158,6 +158,31 @@ class SignalPathTest : public QObject, public Form1Fixture {
     QVERIFY(View()->accessibleDescription().contains(QStringLiteral(", printed X; ")));
   }
 
+  // A view opened after some keystrokes shows the last one, as it showed it when it was
+  // open; after a rotor phase reset it opens empty.
+  void opensOnTheLastKeystroke() {
+    Choose(Parts->rgDeCodeMode, kEncipher);
+    QTest::keyClick(Form.get(), Qt::Key_F2);
+    Type("HEL");
+    const QString shown = View()->accessibleDescription();
+    QVERIFY(shown.startsWith(QStringLiteral("key L, contact ")));
+    QTest::keyClick(Form.get(), Qt::Key_F2);
+    QTRY_COMPARE(View(), nullptr);
+    QTest::keyClick(Form.get(), Qt::Key_F2);
+    QVERIFY(View() != nullptr);
+    QCOMPARE(View()->accessibleDescription(), shown);
+    QTest::keyClick(Form.get(), Qt::Key_F2);
+    QTRY_COMPARE(View(), nullptr);
+    Type("LO");
+    QTest::keyClick(Form.get(), Qt::Key_F2);
+    QVERIFY(View()->accessibleDescription().contains(QStringLiteral(", printed X; ")));
+    QTest::keyClick(Form.get(), Qt::Key_F2);
+    QTRY_COMPARE(View(), nullptr);
+    Parts->btnInit10A->click();
+    QTest::keyClick(Form.get(), Qt::Key_F2);
+    QCOMPARE(View()->accessibleDescription(), QStringLiteral("No keystroke shown yet."));
+  }
+
   // The rotor phase reset and an applied key leave the view empty until the next keystroke.
   void resetAndAppliedKeyEmptyTheView_data() {
     QTest::addColumn<bool>("applyKey");
