@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -48,24 +49,40 @@ class Iconv {
   iconv_t Descriptor;
 };
 
-std::string SingleByteToUtf8(const char* codePage, std::string_view bytes) {
+// What each byte of a single-byte code page is in UTF-8, the replacement character for a
+// byte the code page leaves undefined: read from iconv once, then a table look-up per byte
+// (opening iconv costs more than converting a whole line).
+using ByteTable = std::array<std::string, 256>;
+
+ByteTable TableOf(const char* codePage) {
   Iconv iconv("UTF-8", codePage);
+  ByteTable table;
+  for (std::size_t b = 0; b < table.size(); ++b) {
+    const char byte = static_cast<char>(b);
+    std::string_view in(&byte, 1);
+    if (iconv.Convert(in, table[b]) != 0 || table[b].empty()) table[b] = kReplacementUtf8;
+  }
+  return table;
+}
+
+std::string Converted(const ByteTable& table, std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
-  while (!bytes.empty()) {
-    if (iconv.Convert(bytes, out) == 0) break;
-    // A single-byte code page stops only at a byte it leaves undefined.
-    out.append(kReplacementUtf8);
-    bytes.remove_prefix(1);
-  }
+  for (const char byte : bytes) out += table[static_cast<unsigned char>(byte)];
   return out;
 }
 
 }  // namespace
 
-std::string Cp1250ToUtf8(std::string_view bytes) { return SingleByteToUtf8("CP1250", bytes); }
+std::string Cp1250ToUtf8(std::string_view bytes) {
+  static const ByteTable table = TableOf("CP1250");
+  return Converted(table, bytes);
+}
 
-std::string Cp1251ToUtf8(std::string_view bytes) { return SingleByteToUtf8("CP1251", bytes); }
+std::string Cp1251ToUtf8(std::string_view bytes) {
+  static const ByteTable table = TableOf("CP1251");
+  return Converted(table, bytes);
+}
 
 Utf32Text Utf8ToUtf32(std::string_view utf8) {
   Iconv iconv(kUtf32, "UTF-8");
