@@ -1,7 +1,9 @@
 // One GUI keystroke in the whole window with the "Signal Path" view closed and open, in
 // the same run: open, the stroke is also traced and the view paints its road. The goal is
 // at most 0.5 ms more per keystroke with the view open; closed, the keystroke is the
-// window's own (the closed family is what the window benchmark measures).
+// window's own (the closed family is what the window benchmark measures). Each family runs
+// five times, each time on a new window, and reports its median, so that the ratio of one
+// run stands against the noise of a shared machine.
 #include <QRadioButton>
 #include <memory>
 
@@ -35,11 +37,11 @@ class Form1WithSignalPath {
     parts_.Memo1->AppendBytes(text);
     QCoreApplication::processEvents();
   }
-  // The view repaints as the event loop would paint it after the stroke.
+  // The view paints what the event loop would paint after the stroke: its pending update.
   void Strike(char) {
     cap_->click();
     parts_.Memo1->viewport()->repaint();
-    if (Open) form_->SignalPath().View()->repaint();
+    if (Open) QCoreApplication::sendPostedEvents(form_->SignalPath().View(), QEvent::UpdateRequest);
   }
   QWidget* PaintTarget() { return Open ? static_cast<QWidget*>(form_->SignalPath().View()) : parts_.Memo1->viewport(); }
 
@@ -54,10 +56,14 @@ class Form1WithSignalPath {
 BENCHMARK_TEMPLATE(Keystroke, Form1WithSignalPath<false>)
     ->Name("SignalPathKeystroke/closed")
     ->Arg(1000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(Keystroke, Form1WithSignalPath<true>)
     ->Name("SignalPathKeystroke/open")
     ->Arg(1000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace t406::bench

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "ErrorGuard.h"
@@ -42,11 +43,12 @@ void TSignalPathView::Show(const std::optional<StrokeRecord>& stroke) {
   }
   // Qt announces the new description to a screen reader (a description-changed event).
   setAccessibleDescription(FRoad ? QString::fromStdString(DescribeRoad(*FRoad)) : NoRoadDescription());
+  FRoadChanged = true;
   update();
 }
 
 QImage TSignalPathView::Render(QSize size, qreal pixelRatio) const {
-  QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+  QImage image(size * pixelRatio, kSignalPictureFormat);
   image.setDevicePixelRatio(pixelRatio);
   QPainter painter(&image);
   PaintSignalPicture(painter, QRectF(QPointF(0, 0), size), FRoad ? &*FRoad : nullptr, &FCache);
@@ -81,9 +83,16 @@ QMenu* TSignalPathView::CreateContextMenu() {
   return menu;
 }
 
-void TSignalPathView::paintEvent(QPaintEvent*) {
+// The kept picture is brought up to date and painted where the window needs it.
+void TSignalPathView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintSignalPicture(painter, QRectF(rect()), FRoad ? &*FRoad : nullptr, &FCache);
+  const SignalRoad* road = FRoad ? &*FRoad : nullptr;
+  if (event->region().rectCount() == 1 && event->rect() == rect()) {
+    FFrame.Paint(painter, size(), devicePixelRatioF(), road, FRoadChanged);
+  } else {
+    for (const QRect& part : event->region()) FFrame.Paint(painter, size(), devicePixelRatioF(), road, FRoadChanged, part);
+  }
+  FRoadChanged = false;
 }
 
 void TSignalPathView::contextMenuEvent(QContextMenuEvent* event) {

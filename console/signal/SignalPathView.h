@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "SignalFrame.h"
 #include "SignalPicture.h"
 #include "SignalRoad.h"
 
@@ -45,6 +46,8 @@ class TSignalPathView : public QWidget {
  private:
   std::optional<SignalRoad> FRoad;
   mutable TPictureCache FCache;
+  TSignalFrame FFrame{FCache};
+  bool FRoadChanged = true;  ///< the road shown has changed since the last paint
 };
 
 }  // namespace t406

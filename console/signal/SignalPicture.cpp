@@ -1,15 +1,17 @@
 #include "SignalPicture.h"
 
-#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "Fonts.h"
 #include "KeyCapPicture.h"
+#include "RasterInk.h"
 #include "ReelLetters.h"
 #include "ReelLook.h"
 #include "SignalLayout.h"
@@ -23,14 +25,8 @@ const QColor kPaper{0xF4, 0xF3, 0xEF};
 const QColor kInk{0x20, 0x20, 0x20};
 const QColor kPlateColour{0x9A, 0x98, 0x94};
 const QColor kHeldColour{0xE0, 0x10, 0x10};
-
-// At most this many stamps are kept: a window resized again and again makes new ones at
-// every size.
-constexpr qsizetype kMostStamps = 4000;
-// The images of one size: the two unchanging layers, the letter strips of ten reel
-// types and the headers of reels met so far (30 positions, 10 types, 2 sides at most);
-// a window resized again and again starts them anew now and then.
-constexpr qsizetype kMostImages = 2 + kReelCount + kContacts * kReelCount * 2 + 64;
+// How strongly a lit contact's cell takes its pass colour (0..255).
+constexpr int kLitAlpha = 70;
 
 QFont Sans(qreal pixels, bool bold = false) {
   return FaceFontPixels(Face::MsSansSerif, std::max(7, static_cast<int>(pixels)), bold);
@@ -54,11 +50,24 @@ QString ColumnTitle(int column) {
 
 bool IsReel(int column) { return column != kKeyboardColumn && column != kEntryPlateColumn && column != kReflectorColumn; }
 
+bool Level(QPointF a, QPointF b) { return std::abs(a.y() - b.y()) < 0.01; }
+
 // Where a text of `size` stands in `box` for the alignments the picture uses.
 QPointF AlignedIn(const QRectF& box, QSizeF size, Qt::Alignment alignment) {
   qreal x = box.left() + (box.width() - size.width()) / 2;
   if (alignment.testFlag(Qt::AlignRight)) x = box.right() - size.width();
   return {x, box.top() + (box.height() - size.height()) / 2};
+}
+
+// The image a raster picture is drawn into by hand as well as by the painter (an image's
+// own or a window's backing store), or null where the painter paints elsewhere or turned
+// (everything is then painted).
+QImage* RasterImage(QPainter& painter) {
+  QPaintDevice* device = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  if (painter.deviceTransform().type() > QTransform::TxScale) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  return TRasterInk::Takes(*image) ? image : nullptr;
 }
 
 // The fonts of one picture size, made once per paint.
@@ -74,16 +83,29 @@ struct PictureFonts {
   QFont number, letter, title, position, setting, chain, pass;
 };
 
+// Paints the picture, or one part of it. A raster picture (a cache and an image to paint
+// into) copies what it can from the cache and draws the road's many small shapes by hand;
+// any other device (SVG) gets everything painted, its text as text.
 class TPicturePainter {
  public:
-  TPicturePainter(QPainter& painter, const QRectF& area, const SignalRoad* road, TPictureCache* cache)
+  // A raster painter draws by hand only within `clip` (device pixels; the whole image
+  // when null), where the caller clips the painter too.
+  TPicturePainter(QPainter& painter, const QRectF& area, const SignalRoad* road, TPictureCache* cache,
+                  const QRect& clip = QRect())
       : P(painter),
         Road(road),
         L(area, road != nullptr && HasLoopBacks(*road)),
-        Cache(cache),
         Ratio(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0),
-        F(L) {}
+        F(L) {
+    QImage* image = cache != nullptr ? RasterImage(painter) : nullptr;
+    if (image == nullptr || (clip.isNull() && painter.hasClipping())) return;
+    Cache = cache;
+    Raster.emplace(*image, clip.isNull() ? image->rect() : clip);
+  }
 
+  bool IsRaster() const { return Raster.has_value(); }
+
+  // The whole picture.
   void Paint() {
     P.save();
     if (Road == nullptr || Road->plain) {
@@ -96,33 +118,164 @@ class TPicturePainter {
       }
     } else {
       PaintMachine();
-      P.setRenderHint(QPainter::Antialiasing);
-      PaintReflection();
-      for (const RoadPass& pass : Road->passes) PaintPass(pass);
-      PaintEnds();
-      PaintStepping();
-      if (Road->noContact) PaintNote(QStringLiteral("no contact: prints ") + QString::fromStdString(Road->printed));
+      PaintOver();
     }
     P.restore();
   }
 
+  // The machine: what never changes from one keystroke to the next, then each reel as it
+  // stood: its letters from its position, its header.
+  void PaintMachine() {
+    if (Raster) return PaintMachine({Raster->Bounds()});
+    P.save();
+    PaintUnchanging(P, QPointF());
+    for (int n = 1; n <= kReelCount; ++n) PaintReel(n);
+    P.restore();
+  }
+
+  // The raster machine within parts of the picture (device pixels), put together from
+  // the cache: of each reel that reaches into a part its letters from the strip of its
+  // type, its position cell and its header; around them the unchanging layer.
+  void PaintMachine(const std::vector<QRect>& parts) {
+    const QImage layer = Layer();
+    std::array<TReelPlace, kReelCount> places = ReelPlaces();
+    TCovered covered;
+    for (const QRect& part : parts) {
+      const QRect r = part.intersected(Raster->Bounds());
+      if (r.isEmpty()) continue;
+      covered.count = 0;
+      for (TReelPlace& place : places) {
+        if (r.left() > place.right || r.right() < place.left) continue;
+        if (place.strip.isNull()) FetchImages(place);
+        PaintReelPart(place, r, covered);
+      }
+      CopyAround(layer, r, covered);
+    }
+  }
+
+  // The unchanging layer, with each reel's frame on its body's device pixels.
+  QImage Layer() {
+    return Cache->Image({TPictureCache::Kind::Layer, L.LaneHeight() > 0}, L.Area().size(), Ratio, kPaper,
+                        [this](QPainter& painter) {
+                          PaintUnchanging(painter, L.Area().topLeft());
+                          auto& image = *static_cast<QImage*>(painter.device());
+                          TRasterInk frames(image, image.rect());
+                          const QPoint origin = Device(L.Area()).topLeft();
+                          for (const TReelPlace& place : ReelPlaces()) {
+                            const QRect b = place.body.translated(-origin);
+                            const int w = FrameWidth();
+                            frames.Fill({b.left(), b.top(), b.width(), w}, kInk.rgb());
+                            frames.Fill({b.left(), b.bottom() + 1 - w, b.width(), w}, kInk.rgb());
+                            frames.Fill({b.left(), b.top(), w, b.height()}, kInk.rgb());
+                            frames.Fill({b.right() + 1 - w, b.top(), w, b.height()}, kInk.rgb());
+                          }
+                        });
+  }
+
+  // The parts of reels a part of the picture holds: three of each reel at most (letters,
+  // position cell, header).
+  struct TCovered {
+    std::array<QRect, 3 * kReelCount> rects;
+    std::size_t count = 0;
+    void Add(const QRect& rect) { rects.at(count++) = rect; }
+  };
+
+  // Copies the layer into `r` except where the rectangles `covered` lie (within r, apart),
+  // band by band between their tops and bottoms.
+  void CopyAround(const QImage& layer, const QRect& r, TCovered& covered) {
+    if (covered.count == 0) return Raster->Copy(layer, r, r.topLeft());
+    const auto rects = std::span(covered.rects.data(), covered.count);
+    std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    std::array<int, 2 * 3 * kReelCount + 2> cuts{r.top(), r.bottom() + 1};
+    std::size_t count = 2;
+    for (const QRect& c : rects) {
+      cuts[count++] = c.top();
+      cuts[count++] = c.bottom() + 1;
+    }
+    std::sort(cuts.begin(), cuts.begin() + count);
+    count = static_cast<std::size_t>(std::unique(cuts.begin(), cuts.begin() + count) - cuts.begin());
+    for (std::size_t i = 1; i < count; ++i) {
+      const int top = cuts[i - 1];
+      const int height = cuts[i] - top;
+      int x = r.left();
+      for (const QRect& c : rects) {
+        if (c.top() > top || c.bottom() < top) continue;
+        if (c.left() > x) Raster->Copy(layer, {x, top, c.left() - x, height}, {x, top});
+        x = std::max(x, c.right() + 1);
+      }
+      if (x <= r.right()) Raster->Copy(layer, {x, top, r.right() + 1 - x, height}, {x, top});
+    }
+  }
+
+  // The reels that turned or changed type or side painted again: for a reel that only
+  // turned, the band of its letters, its position letter and its header; for one of
+  // another type or side, its whole body and header.
+  void PaintReels(unsigned turned, unsigned changed) {
+    std::vector<QRect> parts;
+    std::array<TReelPlace, kReelCount> places = ReelPlaces();
+    for (int n = 1; n <= kReelCount; ++n) {
+      TReelPlace& place = places[n - 1];
+      if ((changed >> (n - 1) & 1) != 0) {
+        parts.push_back(place.body);
+        parts.push_back(place.header);
+        continue;
+      }
+      if ((turned >> (n - 1) & 1) == 0) continue;
+      // The strips' ink boxes stand for every position; the header is small.
+      FetchImages(place);
+      const QRect letters = Cache->InkBox(place.strip, kReelPositionBackground.rgb());
+      parts.push_back(QRect(letters.left() - FrameWidth() + place.inside.left(), place.letters.top(), letters.width(),
+                            place.letters.height()));
+      const QRect position = Cache->InkBox(place.positions, kCentreWindowBackground.rgb());
+      parts.push_back(QRect(position.left() + place.cell.left(), place.cell.top(), position.width(), place.cell.height()));
+      parts.push_back(place.header);
+    }
+    PaintMachine(parts);
+  }
+
+  // What the road draws over the machine: the wires, the passes, the ends, the stepping.
+  void PaintOver() {
+    P.save();
+    P.setRenderHint(QPainter::Antialiasing);
+    PaintReflection();
+    for (const RoadPass& pass : Road->passes) PaintPass(pass);
+    PaintEnds();
+    PaintStepping();
+    if (Road->noContact) PaintNote(QStringLiteral("no contact: prints ") + QString::fromStdString(Road->printed));
+    P.restore();
+  }
+
  private:
+  // A part of the picture (logical pixels) in device pixels, its edges on whole pixels.
+  QRect Device(const QRectF& part) const {
+    const QRectF d = P.deviceTransform().mapRect(part);
+    return {QPoint(qRound(d.left()), qRound(d.top())), QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1)};
+  }
+
   void PaintNote(const QString& text) {
     P.setPen(kInk);
     P.setFont(Sans(std::clamp(L.Area().height() / 22, 12.0, 28.0), true));
     P.drawText(L.Area(), Qt::AlignCenter | Qt::TextWordWrap, text);
   }
 
-  // One line of text, centred (or right-aligned) in a box: a stamp where there is a cache.
+  // A point on the device's pixel grid: a copy lands on whole pixels.
+  QPointF OnPixel(QPointF at) const { return {std::round(at.x() * Ratio) / Ratio, std::round(at.y() * Ratio) / Ratio}; }
+
+  // One line of text, centred (or right-aligned) in a box: on a raster a stamp, which is
+  // laid out once for every picture and image of the cache that shows it.
   void Text(const QRectF& box, Qt::Alignment alignment, const QString& text, const QFont& font, const QColor& colour) {
-    if (Cache == nullptr) {
-      P.setFont(font);
-      P.setPen(colour);
-      P.drawText(box, alignment, text);
+    TextOn(P, box, alignment, text, font, colour);
+  }
+  void TextOn(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text, const QFont& font,
+              const QColor& colour) {
+    if (!Raster) {
+      painter.setFont(font);
+      painter.setPen(colour);
+      painter.drawText(box, alignment, text);
       return;
     }
-    const QPixmap& stamp = Cache->Stamp(text, font, colour, Ratio);
-    P.drawPixmap(AlignedIn(box, stamp.deviceIndependentSize(), alignment), stamp);
+    const QPixmap stamp = Cache->Stamp(text, font, colour, Ratio);
+    painter.drawPixmap(OnPixel(AlignedIn(box, stamp.deviceIndependentSize(), alignment)), stamp);
   }
 
   void PaintPlain() {
@@ -133,20 +286,6 @@ class TPicturePainter {
     const QPointF to(L.PrintedBox().center().x(), L.PrintedBox().top());
     P.drawLine(from, to);
     PaintNote(QStringLiteral("Plain text: the key is printed directly; no reel moves."));
-  }
-
-  // The machine: what never changes from one keystroke to the next (one image where there
-  // is a cache), then each reel as it stood: its letters from its position, its header.
-  void PaintMachine() {
-    if (Cache != nullptr) {
-      const QString key = QStringLiteral("layer %1").arg(L.LaneHeight() > 0);
-      P.drawPixmap(L.Area().topLeft(), Cache->Image(key, L.Area().size(), Ratio, kPaper, [this](QPainter& painter) {
-        PaintUnchanging(painter, L.Area().topLeft());
-      }));
-    } else {
-      PaintUnchanging(P, QPointF());
-    }
-    for (int n = 1; n <= kReelCount; ++n) PaintReel(n);
   }
 
   void PaintUnchanging(QPainter& painter, QPointF origin) {
@@ -184,100 +323,149 @@ class TPicturePainter {
 
   // Row `row` of a column's labels: a keyboard contact, a plate contact, or the letter a
   // reel carries there, red where it is the reel's type letter.
-  void PaintLabel(QPainter& painter, const QRectF& cell, int column, const RoadReel* reel, int row) const {
+  void PaintLabel(QPainter& painter, const QRectF& cell, int column, const RoadReel* reel, int row) {
     if (reel == nullptr) {
-      painter.setFont(F.number);
-      painter.setPen(kInk);
-      painter.drawText(cell, Qt::AlignCenter, QString::number(column == kKeyboardColumn ? row : PlateOfRow(row)));
-      return;
+      const int contact = column == kKeyboardColumn ? row : PlateOfRow(row);
+      return TextOn(painter, cell, Qt::AlignCenter, QString::number(contact), F.number, kInk);
     }
     const int rim = RimOfRow(row, reel->position);
-    painter.setFont(F.letter);
-    painter.setPen(rim == reel->type ? kTypeLetterColour : kInk);
-    painter.drawText(cell, Qt::AlignCenter, ReelAlphabet().at(rim));
+    TextOn(painter, cell, Qt::AlignCenter, ReelAlphabet().at(rim), F.letter, rim == reel->type ? kTypeLetterColour : kInk);
   }
 
-  // A reel's letters, its position letter in row 0 on the window's lighter ground.
+  // A reel's letters, its position letter in row 0 on the window's lighter ground, and
+  // its header, painted shape by shape.
   void PaintReel(int n) {
     const int column = ReelColumn(n);
     const RoadReel& reel = Road->reels[n - 1];
-    if (Cache != nullptr) {
-      PaintStrip(column, reel);
-      P.fillRect(L.Cell(column, 0), kCentreWindowBackground);
-      Text(L.Cell(column, 0), Qt::AlignCenter, ReelAlphabet().at(reel.position), F.letter,
-           reel.position == reel.type ? kTypeLetterColour : kInk);
-      P.setPen(QPen(kInk, 0));
-      P.drawRect(L.Body(column));
-    } else {
-      P.fillRect(L.Cell(column, 0), kCentreWindowBackground);
-      for (int row = 0; row < kContacts; ++row) PaintLabel(P, L.Cell(column, row), column, &reel, row);
-    }
-    PaintReelHeader(column, reel);
+    P.fillRect(L.Cell(column, 0), kCentreWindowBackground);
+    for (int row = 0; row < kContacts; ++row) PaintLabel(P, L.Cell(column, row), column, &reel, row);
+    PaintReelSettings(P, HeaderSettingsBox(column), reel);
   }
 
-  // A reel's letters from the strip of its type, which holds them twice from position 0,
-  // so that any position is one copy, pixel for pixel.
-  void PaintStrip(int column, const RoadReel& reel) {
-    const QRectF body = L.Body(column);
-    const QSizeF size(body.width(), 2 * kContacts * L.RowHeight());
-    RoadReel atZero = reel;
-    atZero.position = 0;
-    const QPixmap& strip =
-        Cache->Image(QStringLiteral("reel type %1").arg(reel.type), size, Ratio, kReelPositionBackground,
-                     [&](QPainter& painter) {
-          for (int row = 0; row < 2 * kContacts; ++row) {
-            const QRectF cell(0, row * L.RowHeight(), body.width(), L.RowHeight());
-            PaintLabel(painter, cell, column, &atZero, row % kContacts);
-          }
-        });
-    const qreal top = std::round(reel.position * L.RowHeight() * Ratio);
-    const qreal height = std::round(kContacts * L.RowHeight() * Ratio);
-    const QPointF at(std::round(body.left() * Ratio) / Ratio, std::round(body.top() * Ratio) / Ratio);
-    P.drawPixmap(at, strip, QRectF(0, top, strip.width(), height));
-  }
-
-  // Under its title a reel's position letter, then its type letter (red, as on the reel)
-  // and its maze side; with a cache, one image for each such header.
-  void PaintReelHeader(int column, const RoadReel& reel) {
+  QRectF HeaderSettingsBox(int column) const {
     const QRectF header = L.Header(column);
     const qreal line = header.height() / 3;
-    const QRectF lower(header.left(), header.top() + line, header.width(), 2 * line);
-    if (Cache == nullptr) return PaintReelSettings(P, lower, reel);
-    const QString key = QStringLiteral("header %1 %2 %3").arg(reel.position).arg(reel.type).arg(reel.side);
-    const QPointF at(std::round(lower.left() * Ratio) / Ratio, std::round(lower.top() * Ratio) / Ratio);
-    P.drawPixmap(at, Cache->Image(key, lower.size(), Ratio, kPaper, [&](QPainter& painter) {
-      PaintReelSettings(painter, QRectF(QPointF(0, 0), lower.size()), reel);
-    }));
+    return {header.left(), header.top() + line, header.width(), 2 * line};
   }
 
-  void PaintReelSettings(QPainter& painter, const QRectF& box, const RoadReel& reel) const {
+  // A raster reel in device pixels: its body with a frame a logical pixel wide, inside it the
+  // position cell at the top and the other letters under it; its header's settings.
+  struct TReelPlace {
+    const RoadReel* reel = nullptr;
+    int column = 0;
+    QRect body;
+    QRect inside;
+    QRect cell;     ///< the position cell, the top of the inside
+    QRect letters;  ///< the rest of the inside
+    QRect header;
+    int left = 0, right = 0;  ///< the body's and the header's pixel columns together
+    QImage strip, positions, settings;  ///< from the cache, once fetched
+  };
+
+  // A reel's frame: one logical pixel, on whole device pixels.
+  int FrameWidth() const { return std::max(1, qRound(Ratio)); }
+
+  std::array<TReelPlace, kReelCount> ReelPlaces() const {
+    std::array<TReelPlace, kReelCount> places;
+    for (int n = 1; n <= kReelCount; ++n) {
+      TReelPlace& place = places[n - 1];
+      place.reel = &Road->reels[n - 1];
+      place.column = ReelColumn(n);
+      place.body = Device(L.Body(place.column));
+      place.inside = place.body.adjusted(FrameWidth(), FrameWidth(), -FrameWidth(), -FrameWidth());
+      place.cell = Device(L.Cell(place.column, 0)).intersected(place.inside);
+      place.letters = place.inside.adjusted(0, place.cell.height(), 0, 0);
+      const QRectF box = HeaderSettingsBox(place.column);
+      place.header = QRect(Device(box).topLeft(), (box.size() * Ratio).toSize());
+      place.left = std::min(place.body.left(), place.header.left());
+      place.right = std::max(place.body.right(), place.header.right());
+    }
+    return places;
+  }
+
+  void FetchImages(TReelPlace& place) {
+    place.strip = Strip(place);
+    place.positions = Positions(place);
+    const RoadReel& reel = *place.reel;
+    const QSizeF size = QSizeF(place.header.size()) / Ratio;
+    place.settings = Cache->Image({TPictureCache::Kind::Header, reel.position, reel.type, reel.side}, size, Ratio, kPaper,
+                                  [&](QPainter& painter) { PaintReelSettings(painter, QRectF(QPointF(0, 0), size), reel); });
+  }
+
+  // The part of a raster reel's letters, position cell and header within `r`, noted in
+  // `covered`. The strip of the reel's type holds its letters twice from position 0, so
+  // that any position is one copy; the position strip holds each letter as its position
+  // cell shows it.
+  void PaintReelPart(const TReelPlace& place, const QRect& r, TCovered& covered) {
+    const int position = place.reel->position;
+    const QRect letters = place.letters.intersected(r);
+    if (!letters.isEmpty()) {
+      const QPoint from(FrameWidth(), qRound(position * L.RowHeight() * Ratio) + FrameWidth());
+      Raster->Copy(place.strip, letters.translated(from - place.inside.topLeft()), letters.topLeft());
+      covered.Add(letters);
+    }
+    const QRect cell = place.cell.intersected(r);
+    if (!cell.isEmpty()) {
+      const QPoint from(0, position * place.cell.height());
+      Raster->Copy(place.positions, cell.translated(from - place.cell.topLeft()), cell.topLeft());
+      covered.Add(cell);
+    }
+    const QRect header = place.header.intersected(r);
+    if (!header.isEmpty()) {
+      Raster->Copy(place.settings, header.translated(-place.header.topLeft()), header.topLeft());
+      covered.Add(header);
+    }
+  }
+
+  QImage Strip(const TReelPlace& place) {
+    const qreal width = place.body.width() / Ratio;
+    RoadReel atZero = *place.reel;
+    atZero.position = 0;
+    return Cache->Image({TPictureCache::Kind::Strip, atZero.type}, QSizeF(width, 2 * kContacts * L.RowHeight()), Ratio,
+                        kReelPositionBackground, [&](QPainter& painter) {
+                          for (int row = 0; row < 2 * kContacts; ++row) {
+                            PaintLabel(painter, QRectF(0, row * L.RowHeight(), width, L.RowHeight()), place.column,
+                                       &atZero, row % kContacts);
+                          }
+                        });
+  }
+
+  QImage Positions(const TReelPlace& place) {
+    const QSizeF cell = QSizeF(place.cell.size()) / Ratio;
+    RoadReel atZero = *place.reel;
+    atZero.position = 0;
+    return Cache->Image({TPictureCache::Kind::Positions, atZero.type}, QSizeF(cell.width(), kContacts * cell.height()),
+                        Ratio, kCentreWindowBackground, [&](QPainter& painter) {
+                          for (int rim = 0; rim < kContacts; ++rim) {
+                            PaintLabel(painter, QRectF(QPointF(0, rim * cell.height()), cell), place.column, &atZero, rim);
+                          }
+                        });
+  }
+
+  void PaintReelSettings(QPainter& painter, const QRectF& box, const RoadReel& reel) {
     const qreal line = box.height() / 2;
-    painter.setFont(F.position);
-    painter.setPen(kInk);
-    painter.drawText(QRectF(box.left(), box.top(), box.width(), line), Qt::AlignCenter, ReelAlphabet().at(reel.position));
+    TextOn(painter, QRectF(box.left(), box.top(), box.width(), line), Qt::AlignCenter, ReelAlphabet().at(reel.position),
+           F.position, kInk);
     const QRectF second(box.left(), box.top() + line, box.width(), line);
-    painter.setFont(F.setting);
-    painter.setPen(kTypeLetterColour);
-    painter.drawText(second.adjusted(0, 0, -second.width() / 2, 0), Qt::AlignRight | Qt::AlignVCenter,
-                     ReelAlphabet().at(reel.type));
-    painter.setPen(kInk);
-    painter.drawText(second.adjusted(second.width() / 2, 0, 0, 0), Qt::AlignCenter, QString::number(reel.side));
+    TextOn(painter, second.adjusted(0, 0, -second.width() / 2, 0), Qt::AlignRight | Qt::AlignVCenter,
+           ReelAlphabet().at(reel.type), F.setting, kTypeLetterColour);
+    TextOn(painter, second.adjusted(second.width() / 2, 0, 0, 0), Qt::AlignCenter, QString::number(reel.side), F.setting,
+           kInk);
   }
 
   // A line one logical pixel wide; on screen at 1x the quick one-pixel pen.
   QPen ThinPen(const QColor& colour) const {
-    QPen pen(colour, Cache != nullptr ? Ratio : 1.0);
-    pen.setCosmetic(Cache != nullptr);
+    QPen pen(colour, Raster ? Ratio : 1.0);
+    pen.setCosmetic(Raster.has_value());
     return pen;
   }
 
   qreal RoadWidth() const { return std::clamp(L.RowHeight() * 0.2, 1.5, 4.0); }
 
-  QPen RoadPen(int number, bool dashed = false) const {
+  QPen RoadPen(int number) const {
     QPen pen(PassColour(number), RoadWidth());
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    if (dashed) pen.setStyle(Qt::DashLine);
     return pen;
   }
 
@@ -290,11 +478,9 @@ class TPicturePainter {
   }
 
   void PaintPass(const RoadPass& pass) {
-    QColor lit = PassColour(pass.number);
-    lit.setAlpha(70);
     for (const RoadStop& stop : pass.stops) {
-      P.fillRect(L.Cell(stop.column, stop.enterRow), lit);
-      if (stop.leaveRow != stop.enterRow) P.fillRect(L.Cell(stop.column, stop.leaveRow), lit);
+      LightCell(L.Cell(stop.column, stop.enterRow), pass.number);
+      if (stop.leaveRow != stop.enterRow) LightCell(L.Cell(stop.column, stop.leaveRow), pass.number);
     }
     QVector<QPointF> points;
     for (const RoadStop& stop : pass.stops) {
@@ -306,40 +492,35 @@ class TPicturePainter {
     PaintPassNumber(pass);
   }
 
+  void LightCell(const QRectF& cell, int number) {
+    if (Raster) return Raster->Tint(Device(cell), PassColour(number).rgb(), kLitAlpha);
+    QColor lit = PassColour(number);
+    lit.setAlpha(kLitAlpha);
+    P.fillRect(cell, lit);
+  }
+
   void PaintRoad(const QVector<QPointF>& points, int number) {
-    if (Cache != nullptr) return PaintRoadFast(points, PassColour(number));
+    if (Raster) return PaintRasterRoad(points, PassColour(number).rgb());
     P.setPen(RoadPen(number));
     P.setBrush(Qt::NoBrush);
     P.drawPolyline(points.data(), static_cast<int>(points.size()));
   }
 
-  // On screen the road is drawn the quick way: level runs as bars, slanted ones as thin
-  // smoothed lines laid side by side (a wide smoothed pen costs milliseconds a keystroke).
-  void PaintRoadFast(const QVector<QPointF>& points, const QColor& colour) {
+  // On a raster the road is drawn by hand: level runs as bars, slanted ones (the wiring
+  // inside a reel) as smoothed runs a little finer than the contacts between reels.
+  void PaintRasterRoad(const QVector<QPointF>& points, QRgb colour) {
     const qreal width = RoadWidth();
-    // The wiring inside a reel a little finer than the contacts between reels.
-    const int strands = std::max(1, static_cast<int>(std::round(width * Ratio)) - 1);
-    P.setPen(QPen(colour, 0));
-    P.setRenderHint(QPainter::Antialiasing, false);
+    const qreal finer = std::max(1.0, std::round(width * Ratio) - 1);
+    const QTransform toDevice = P.deviceTransform();
     for (qsizetype i = 1; i < points.size(); ++i) {
       const QPointF a = points[i - 1];
       const QPointF b = points[i];
-      if (std::abs(a.y() - b.y()) < 0.01) {
-        P.fillRect(QRectF(std::min(a.x(), b.x()), a.y() - width / 2, std::abs(b.x() - a.x()), width), colour);
+      if (Level(a, b)) {
+        Raster->Fill(Device(QRectF(std::min(a.x(), b.x()), a.y() - width / 2, std::abs(b.x() - a.x()), width)), colour);
+      } else {
+        Raster->Run(toDevice.map(a), toDevice.map(b), finer, colour);
       }
     }
-    P.setRenderHint(QPainter::Antialiasing, true);
-    QVector<QLineF> slanted;
-    for (qsizetype i = 1; i < points.size(); ++i) {
-      const QPointF a = points[i - 1];
-      const QPointF b = points[i];
-      if (std::abs(a.y() - b.y()) < 0.01) continue;
-      for (int s = 0; s < strands; ++s) {
-        const QPointF dx((s - (strands - 1) / 2.0) / Ratio, 0);
-        slanted << QLineF(a + dx, b + dx);
-      }
-    }
-    P.drawLines(slanted);
   }
 
   // A loop-back wire runs from the reflector plate to the keyboard contacts (or back)
@@ -367,12 +548,29 @@ class TPicturePainter {
     const qreal radius = std::clamp(L.RowHeight() * 0.7, 6.0, 14.0);
     const QPointF at = L.Middle(first.column, first.enterRow) +
                        QPointF(pass.inward ? L.ColumnWidth() * 0.45 : -L.ColumnWidth() * 0.45, -radius * 0.6);
-    P.setPen(Qt::NoPen);
-    P.setBrush(PassColour(pass.number));
-    P.drawEllipse(at, radius, radius);
-    P.setBrush(Qt::NoBrush);
-    Text(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, QString::number(pass.number),
-         F.pass, Qt::white);
+    const QRectF box(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius);
+    Mark({TPictureCache::Kind::PassDisc, pass.number}, box, [&](QPainter& painter) {
+      const QRectF disc(QPointF(0, 0), box.size());
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(PassColour(pass.number));
+      painter.drawEllipse(disc);
+      painter.setFont(F.pass);
+      painter.setPen(Qt::white);
+      painter.drawText(disc, Qt::AlignCenter, QString::number(pass.number));
+    });
+  }
+
+  // A small mark: on a raster one copy from the cache (a mark of the same key and size
+  // looks the same wherever it stands), elsewhere painted in place.
+  void Mark(TPictureCache::ImageKey key, const QRectF& box, const std::function<void(QPainter&)>& paint) {
+    if (!Raster) {
+      P.save();
+      P.translate(box.topLeft());
+      paint(P);
+      P.restore();
+      return;
+    }
+    P.drawImage(OnPixel(box.topLeft()), Cache->Sprite(key, box.size(), Ratio, paint));
   }
 
   void PaintReflection() {
@@ -430,32 +628,35 @@ class TPicturePainter {
       const QRectF cell = L.Cell(column, reel.heldPinRow);
       const qreal size = std::max(4.0, L.RowHeight() * 0.6);
       const QRectF pin(L.Body(column).right() - size * 0.5, cell.center().y() - size / 2, size, size);
-      P.setPen(QPen(kInk, 1));
-      P.setBrush(kHeldColour);
-      P.drawRect(pin);
-      P.setBrush(Qt::NoBrush);
+      Mark({TPictureCache::Kind::Pin}, pin.adjusted(-1, -1, 1, 1), [&](QPainter& painter) {
+        painter.setPen(QPen(kInk, 1));
+        painter.setBrush(kHeldColour);
+        painter.drawRect(QRectF(QPointF(1, 1), pin.size()));
+      });
       Text(QRectF(footer.left(), footer.center().y(), footer.width(), footer.height() / 2), Qt::AlignCenter,
            reel.held == HeldChain::Even ? QStringLiteral("even") : QStringLiteral("odd"), F.chain, kHeldColour);
     }
   }
 
   void PaintArrow(const QRectF& box, TDirection direction) {
-    const qreal half = std::min(box.width(), box.height()) * 0.35;
-    const QPointF c = box.center();
-    const qreal tip = direction == pUp ? -half : half;
-    const QPointF points[3] = {c + QPointF(0, tip), c + QPointF(-half, -tip), c + QPointF(half, -tip)};
-    P.setPen(Qt::NoPen);
-    P.setBrush(kInk);
-    P.drawPolygon(points, 3);
-    P.setBrush(Qt::NoBrush);
+    Mark({TPictureCache::Kind::Arrow, direction == pUp}, box, [&](QPainter& painter) {
+      const qreal half = std::min(box.width(), box.height()) * 0.35;
+      const QPointF c(box.width() / 2, box.height() / 2);
+      const qreal tip = direction == pUp ? -half : half;
+      const QPointF points[3] = {c + QPointF(0, tip), c + QPointF(-half, -tip), c + QPointF(half, -tip)};
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(kInk);
+      painter.drawPolygon(points, 3);
+    });
   }
 
   QPainter& P;
   const SignalRoad* Road;
   TSignalLayout L;
-  TPictureCache* Cache;
   qreal Ratio;
   PictureFonts F;
+  TPictureCache* Cache = nullptr;  ///< set for a raster picture only
+  std::optional<TRasterInk> Raster;
 };
 
 }  // namespace
@@ -468,49 +669,27 @@ bool HasLoopBacks(const SignalRoad& road) {
   return std::any_of(road.passes.begin(), road.passes.end(), [](const RoadPass& pass) { return pass.loopToRow >= 0; });
 }
 
-size_t qHash(const TPictureCache::StampKey& key, size_t seed) {
-  return qHashMulti(seed, key.text, key.font, key.colour, key.ratio);
-}
-
-const QPixmap& TPictureCache::Stamp(const QString& text, const QFont& font, const QColor& colour, qreal ratio) {
-  const StampKey key{text, font, colour.rgba(), ratio};
-  const auto found = FStamps.constFind(key);
-  if (found != FStamps.constEnd()) return *found;
-  if (FStamps.size() >= kMostStamps) FStamps.clear();
-  const QFontMetricsF metrics(font);
-  const QSizeF size(std::ceil(metrics.horizontalAdvance(text)) + 2, std::ceil(metrics.height()));
-  QPixmap stamp((size * ratio).toSize());
-  stamp.setDevicePixelRatio(ratio);
-  stamp.fill(Qt::transparent);
-  QPainter painter(&stamp);
-  painter.setFont(font);
-  painter.setPen(colour);
-  painter.drawText(QPointF(1, metrics.ascent()), text);
-  painter.end();
-  return *FStamps.insert(key, stamp);
-}
-
-const QPixmap& TPictureCache::Image(const QString& key, QSizeF size, qreal ratio, const QColor& ground,
-                                    const std::function<void(QPainter&)>& paint) {
-  const QSize pixels = (size * ratio).toSize();
-  const QString fullKey =
-      QStringLiteral("%1|%2x%3|%4").arg(key).arg(pixels.width()).arg(pixels.height()).arg(qRound(ratio * 100));
-  const auto found = FImages.constFind(fullKey);
-  if (found != FImages.constEnd()) return *found;
-  if (FImages.size() >= kMostImages) FImages.clear();
-  QPixmap image(pixels);
-  image.setDevicePixelRatio(ratio);
-  image.fill(ground);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  paint(painter);
-  painter.end();
-  return *FImages.insert(fullKey, image);
-}
-
 void PaintSignalPicture(QPainter& painter, const QRectF& area, const SignalRoad* road, TPictureCache* cache) {
-  const bool vector = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG;
-  TPicturePainter(painter, area, road, vector ? nullptr : cache).Paint();
+  TPicturePainter(painter, area, road, cache).Paint();
+}
+
+void PaintSignalMachine(QPainter& painter, const QRectF& area, const SignalRoad& road, TPictureCache& cache) {
+  TPicturePainter(painter, area, &road, &cache).PaintMachine();
+}
+
+void PaintSignalReels(QPainter& painter, const QRectF& area, const SignalRoad& road, TPictureCache& cache,
+                      unsigned turned, unsigned changed) {
+  TPicturePainter picture(painter, area, &road, &cache);
+  if (picture.IsRaster()) {
+    picture.PaintReels(turned, changed);
+  } else {
+    picture.PaintMachine();
+  }
+}
+
+void PaintSignalRoad(QPainter& painter, const QRectF& area, const SignalRoad& road, TPictureCache& cache,
+                     const QRect& clip) {
+  TPicturePainter(painter, area, &road, &cache, clip).PaintOver();
 }
 
 }  // namespace t406

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QHash>
-#include <QPixmap>
+#include <QImage>
+#include <QRect>
 #include <QRectF>
+#include <vector>
 
-#include <functional>
-
+#include "PictureCache.h"
 #include "SignalRoad.h"
 
 class QPainter;
@@ -21,38 +20,26 @@ QColor PassColour(int number);
 /// Whether the road runs along loop-back wires (the picture then has a lane for them).
 bool HasLoopBacks(const SignalRoad& road);
 
-/// What a raster picture would otherwise draw again at every keystroke, drawn once: each
-/// text as a small image, the part of the machine that never changes, and each reel
-/// type's letters as a strip (any position is one copy from it). Kept by the view, so
-/// that a keystroke's repaint costs a few copies instead of hundreds of text layouts.
-class TPictureCache {
- public:
-  /// A text in a font and colour at a device pixel ratio.
-  const QPixmap& Stamp(const QString& text, const QFont& font, const QColor& colour, qreal ratio);
-  /// An image of `size` logical pixels on an opaque ground (so that it is copied, not
-  /// blended), which `paint` draws once per key and size.
-  const QPixmap& Image(const QString& key, QSizeF size, qreal ratio, const QColor& ground,
-                       const std::function<void(QPainter&)>& paint);
-
- /// What tells two stamps apart.
-  struct StampKey {
-    QString text;
-    QFont font;
-    QRgb colour;
-    qreal ratio;
-    bool operator==(const StampKey&) const = default;
-  };
-
- private:
-  QHash<StampKey, QPixmap> FStamps;
-  QHash<QString, QPixmap> FImages;
-};
-
-size_t qHash(const TPictureCache::StampKey& key, size_t seed = 0);
+/// The format of the raster picture and its parts: opaque, 32 bits a pixel, which a
+/// screen takes as a plain copy.
+inline constexpr QImage::Format kSignalPictureFormat = QImage::Format_RGB32;
 
 /// Paints the picture of a keystroke's road filling `area`; without a road, a note that the
-/// next keystroke will show. A cache serves raster painting; vector output (SVG) keeps its
-/// text as text and takes none.
+/// next keystroke will show. Into a 32-bit image (or a window's backing store of one) with
+/// a cache the picture is a raster one, copied from the cache and drawn partly by hand;
+/// anything else (SVG) gets every shape painted and its text as text.
 void PaintSignalPicture(QPainter& painter, const QRectF& area, const SignalRoad* road, TPictureCache* cache = nullptr);
+
+/// The picture of a coded keystroke with contacts is the machine (with its reels as the
+/// keystroke met them) and over it the road, which can be painted apart: the machine...
+void PaintSignalMachine(QPainter& painter, const QRectF& area, const SignalRoad& road, TPictureCache& cache);
+/// ...in a raster picture of the machine only what changes with the reels that turned or
+/// changed type or side since the machine it holds (bit n-1 for reel n)...
+void PaintSignalReels(QPainter& painter, const QRectF& area, const SignalRoad& road, TPictureCache& cache,
+                      unsigned turned, unsigned changed);
+/// ...and the road over it; a raster road only within `clip` (device pixels, the whole
+/// picture when null), to which the caller clips the painter.
+void PaintSignalRoad(QPainter& painter, const QRectF& area, const SignalRoad& road, TPictureCache& cache,
+                     const QRect& clip = QRect());
 
 }  // namespace t406

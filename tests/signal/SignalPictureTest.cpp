@@ -1,8 +1,12 @@
 // The signal path picture at 1x and 2x: each pass's colour lies where the road runs
-// between the reels, at both device pixel ratios and at the least and a large size.
+// between the reels, at both device pixel ratios and at the least and a large size; and
+// the picture a view keeps from keystroke to keystroke paints, whole or in part, what the
+// picture painted anew holds, pixel for pixel.
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
+#include "SignalFrame.h"
 #include "SignalLayout.h"
 #include "SignalPathView.h"
 #include "SignalPicture.h"
@@ -54,6 +58,41 @@ QList<Sample> RoadSamples(const SignalRoad& road, const TSignalLayout& layout) {
 bool Near(QColor seen, QColor wanted) {
   return std::abs(seen.red() - wanted.red()) < 48 && std::abs(seen.green() - wanted.green()) < 48 &&
          std::abs(seen.blue() - wanted.blue()) < 48;
+}
+
+// The roads of a text typed key by key from the start state.
+std::vector<SignalRoad> TypedRoads(int deCodeMode, int mode30_10, int special, std::string_view text) {
+  std::vector<SignalRoad> roads;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    roads.push_back(RoadOf(Recorded(StrokeCase{"", deCodeMode, mode30_10, special, text.substr(0, i), text[i]})));
+  }
+  return roads;
+}
+
+QImage Blank(QSize size, qreal ratio, QRgb colour) {
+  QImage image(size * ratio, kSignalPictureFormat);
+  image.setDevicePixelRatio(ratio);
+  image.fill(colour);
+  return image;
+}
+
+QImage PaintedAnew(QSize size, qreal ratio, const SignalRoad* road, TPictureCache& cache) {
+  QImage image = Blank(size, ratio, 0);
+  QPainter painter(&image);
+  PaintSignalPicture(painter, QRectF(QPointF(0, 0), size), road, &cache);
+  return image;
+}
+
+// Where two pictures differ: how many pixels, and the first.
+QString Difference(const QImage& seen, const QImage& wanted) {
+  int differing = 0;
+  QPoint first(-1, -1);
+  for (int y = 0; y < wanted.height(); ++y) {
+    for (int x = 0; x < wanted.width(); ++x) {
+      if (seen.pixel(x, y) != wanted.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+    }
+  }
+  return QStringLiteral("%1 pixels differ, the first at %2,%3").arg(differing).arg(first.x()).arg(first.y());
 }
 
 QColor PixelAt(const QImage& image, QPointF logical) {
@@ -122,6 +161,80 @@ class SignalPictureTest : public QObject {
     }
     // Edges of text and lines are drawn finer at 2x; the rest agrees.
     QVERIFY2(differing < size.width() * size.height() / 16 / 20, qPrintable(QString::number(differing)));
+  }
+
+  // Keystroke after keystroke, the kept picture (its machine painted again only where
+  // reels turned, the road drawn over it) is the picture painted anew, through changes of
+  // plan: loop lanes, no contact, plain text, none.
+  void keptPictureIsThePicturePaintedAnew_data() {
+    QTest::addColumn<int>("deCodeMode");
+    QTest::addColumn<int>("mode30_10");
+    QTest::addColumn<int>("special");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 2.0}) {
+      for (const QSize size : {QSize(640, 400), QSize(1111, 707)}) {
+        const auto row = [&](const char* name) {
+          return &QTest::addRow("%s, %dx%d at %gx", name, size.width(), size.height(), ratio);
+        };
+        *row("encipher") << int(kEncipher) << int(k30Letters) << int(kRus) << "HELLOWORLDHELLO" << size << ratio;
+        *row("decipher") << int(kDecipher) << int(k30Letters) << int(kRus) << "JQXZAB" << size << ratio;
+        *row("loop-backs, no contact") << int(kEncipher) << int(k30Letters) << int(kLat) << "FBFBCFFBBA" << size << ratio;
+        *row("numerals, many passes") << int(kEncipher) << int(k10Numerals) << int(kRus) << "AAB" << size << ratio;
+        *row("plain text") << int(kPlainText) << int(k30Letters) << int(kRus) << "HE" << size << ratio;
+      }
+    }
+  }
+  void keptPictureIsThePicturePaintedAnew() {
+    QFETCH(int, deCodeMode);
+    QFETCH(int, mode30_10);
+    QFETCH(int, special);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    const std::vector<SignalRoad> roads = TypedRoads(deCodeMode, mode30_10, special, text.toStdString());
+    TPictureCache cache;
+    TSignalFrame frame(cache);
+    QImage window = Blank(size, ratio, 0xFF00FF);
+    for (std::size_t i = 0; i <= roads.size(); ++i) {
+      // After the last keystroke the view is emptied, as after a reset.
+      const SignalRoad* road = i < roads.size() ? &roads[i] : nullptr;
+      {
+        QPainter painter(&window);
+        frame.Paint(painter, size, ratio, road, true);
+      }
+      const QImage anew = PaintedAnew(size, ratio, road, cache);
+      QVERIFY2(window == anew, qPrintable(QStringLiteral("keystroke %1: %2").arg(i + 1).arg(Difference(window, anew))));
+    }
+  }
+
+  // A part painted again (a window partly uncovered) is the picture there and leaves the
+  // rest of the window as it was.
+  void aPartIsPaintedWithinItself() {
+    const std::vector<SignalRoad> roads = TypedRoads(kEncipher, k30Letters, kRus, "HELLO");
+    for (const qreal ratio : {1.0, 2.0}) {
+      const QSize size(800, 500);
+      TPictureCache cache;
+      TSignalFrame frame(cache);
+      const QRect part(130, 70, 210, 260);
+      QImage window = Blank(size, ratio, 0xFF00FF);
+      {
+        QPainter painter(&window);
+        frame.Paint(painter, size, ratio, &roads[3], true);
+        window.fill(0xFF00FF);
+        frame.Paint(painter, size, ratio, &roads[4], true, part);
+      }
+      const QImage anew = PaintedAnew(size, ratio, &roads[4], cache);
+      const QRect device(part.topLeft() * ratio, part.size() * ratio);
+      QVERIFY2(window.copy(device) == anew.copy(device), qPrintable(Difference(window.copy(device), anew.copy(device))));
+      QImage outside = window;
+      {
+        QPainter painter(&outside);
+        painter.fillRect(part, QColor(0xFF00FF));
+      }
+      QCOMPARE(outside, Blank(size, ratio, 0xFF00FF));
+    }
   }
 };
 
