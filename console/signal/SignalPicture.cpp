@@ -66,8 +66,10 @@ QImage* RasterImage(QPainter& painter) {
   QPaintDevice* device = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
   if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
   if (painter.deviceTransform().type() > QTransform::TxScale) return nullptr;
+  // An image shared with another would be copied by the first pixel written by hand, the
+  // painter still painting the first.
   auto* image = static_cast<QImage*>(device);
-  return TRasterInk::Takes(*image) ? image : nullptr;
+  return TRasterInk::Takes(*image) && image->isDetached() ? image : nullptr;
 }
 
 // The fonts of one picture size, made once per paint.
