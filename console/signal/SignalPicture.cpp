@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "Fonts.h"
 #include "KeyCapPicture.h"
@@ -350,8 +351,8 @@ class TPicturePainter {
     return {header.left(), header.top() + line, header.width(), 2 * line};
   }
 
-  // A raster reel in device pixels: its body with a frame a logical pixel wide, inside it the
-  // position cell at the top and the other letters under it; its header's settings.
+  // A raster reel in device pixels: its body with a frame a logical pixel wide, inside it
+  // the position cell at the top and the other letters under it; its header's settings.
   struct TReelPlace {
     const RoadReel* reel = nullptr;
     int column = 0;

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
-#include <vector>
 
 #include "PictureCache.h"
 #include "SignalRoad.h"
