@@ -58,6 +58,9 @@ void TSignalFrame::Keep(QSize size, qreal ratio, const SignalRoad* road, bool ch
 void TSignalFrame::KeepWhole(QSize size, qreal ratio, const SignalRoad* road) {
   FKept = QImage(size * ratio, kSignalPictureFormat);
   FKept.setDevicePixelRatio(ratio);
+  // At a ratio such as 1.25 the last row and column of device pixels lie partly outside
+  // the picture: they show its paper, not whatever the memory held.
+  FKept.fill(SignalPaper());
   FMachineOnly = OverTheMachine(road);
   QPainter painter(&FKept);
   const QRectF area(QPointF(0, 0), size);

@@ -668,6 +668,8 @@ QColor PassColour(int number) {
   return QColor(kPassColours[static_cast<std::size_t>(std::max(0, number - 1)) % kPassColours.size()]);
 }
 
+QColor SignalPaper() { return kPaper; }
+
 bool HasLoopBacks(const SignalRoad& road) {
   return std::any_of(road.passes.begin(), road.passes.end(), [](const RoadPass& pass) { return pass.loopToRow >= 0; });
 }

@@ -16,6 +16,9 @@ namespace t406 {
 /// numbers beside them.
 QColor PassColour(int number);
 
+/// The colour of the picture's paper, under everything else.
+QColor SignalPaper();
+
 /// Whether the road runs along loop-back wires (the picture then has a lane for them).
 bool HasLoopBacks(const SignalRoad& road);
 

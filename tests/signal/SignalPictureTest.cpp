@@ -173,7 +173,7 @@ class SignalPictureTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.0, 2.0}) {
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
       for (const QSize size : {QSize(640, 400), QSize(1111, 707)}) {
         const auto row = [&](const char* name) {
           return &QTest::addRow("%s, %dx%d at %gx", name, size.width(), size.height(), ratio);
@@ -204,8 +204,12 @@ class SignalPictureTest : public QObject {
         QPainter painter(&window);
         frame.Paint(painter, size, ratio, road, true);
       }
-      const QImage anew = PaintedAnew(size, ratio, road, cache);
-      QVERIFY2(window == anew, qPrintable(QStringLiteral("keystroke %1: %2").arg(i + 1).arg(Difference(window, anew))));
+      // At a ratio such as 1.25 the last row and column of device pixels lie partly
+      // outside the picture, which the painter leaves alone.
+      const QRect whole(0, 0, static_cast<int>(size.width() * ratio), static_cast<int>(size.height() * ratio));
+      const QImage kept = window.copy(whole);
+      const QImage anew = PaintedAnew(size, ratio, road, cache).copy(whole);
+      QVERIFY2(kept == anew, qPrintable(QStringLiteral("keystroke %1: %2").arg(i + 1).arg(Difference(kept, anew))));
     }
   }
 
@@ -213,7 +217,7 @@ class SignalPictureTest : public QObject {
   // rest of the window as it was.
   void aPartIsPaintedWithinItself() {
     const std::vector<SignalRoad> roads = TypedRoads(kEncipher, k30Letters, kRus, "HELLO");
-    for (const qreal ratio : {1.0, 2.0}) {
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
       const QSize size(800, 500);
       TPictureCache cache;
       TSignalFrame frame(cache);
