@@ -1,7 +1,6 @@
 #include "RasterInk.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <utility>

@@ -86,6 +86,20 @@ struct PictureFonts {
   QFont number, letter, title, position, setting, chain, pass;
 };
 
+// A raster reel in device pixels: its body with a frame a logical pixel wide, inside it
+// the position cell at the top and the other letters under it; its header's settings.
+struct TReelPlace {
+  const RoadReel* reel = nullptr;
+  int column = 0;
+  QRect body;
+  QRect inside;
+  QRect cell;     ///< the position cell, the top of the inside
+  QRect letters;  ///< the rest of the inside
+  QRect header;
+  int left = 0, right = 0;  ///< the body's and the header's pixel columns together
+  QImage strip, positions, settings;  ///< from the cache, once fetched
+};
+
 // Paints the picture, or one part of it. A raster picture (a cache and an image to paint
 // into) copies what it can from the cache and draws the road's many small shapes by hand;
 // any other device (SVG) gets everything painted, its text as text.
@@ -140,8 +154,12 @@ class TPicturePainter {
   // the cache: of each reel that reaches into a part its letters from the strip of its
   // type, its position cell and its header; around them the unchanging layer.
   void PaintMachine(const std::vector<QRect>& parts) {
-    const QImage layer = Layer();
     std::array<TReelPlace, kReelCount> places = ReelPlaces();
+    PaintMachine(parts, places);
+  }
+  // The same with the reels' places already found (their images fetched or not).
+  void PaintMachine(const std::vector<QRect>& parts, std::array<TReelPlace, kReelCount>& places) {
+    const QImage layer = Layer();
     TCovered covered;
     for (const QRect& part : parts) {
       const QRect r = part.intersected(Raster->Bounds());
@@ -233,7 +251,7 @@ class TPicturePainter {
       parts.push_back(QRect(position.left() + place.cell.left(), place.cell.top(), position.width(), place.cell.height()));
       parts.push_back(place.header);
     }
-    PaintMachine(parts);
+    PaintMachine(parts, places);
   }
 
   // What the road draws over the machine: the wires, the passes, the ends, the stepping.
@@ -351,19 +369,6 @@ class TPicturePainter {
     return {header.left(), header.top() + line, header.width(), 2 * line};
   }
 
-  // A raster reel in device pixels: its body with a frame a logical pixel wide, inside it
-  // the position cell at the top and the other letters under it; its header's settings.
-  struct TReelPlace {
-    const RoadReel* reel = nullptr;
-    int column = 0;
-    QRect body;
-    QRect inside;
-    QRect cell;     ///< the position cell, the top of the inside
-    QRect letters;  ///< the rest of the inside
-    QRect header;
-    int left = 0, right = 0;  ///< the body's and the header's pixel columns together
-    QImage strip, positions, settings;  ///< from the cache, once fetched
-  };
 
   // A reel's frame: one logical pixel, on whole device pixels.
   int FrameWidth() const { return std::max(1, qRound(Ratio)); }
