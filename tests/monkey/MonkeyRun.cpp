@@ -117,7 +117,7 @@ std::string DescribeFailure(const MonkeyResult& result, std::size_t tail) {
   text << "monkey run with seed " << result.seed << " failed after action " << failed << ": " << result.finding
        << "\nshortest failing prefix: the first " << failed
        << " actions; replay with\n  T406_MONKEY_SEED=" << result.seed << " T406_MONKEY_ACTIONS=" << failed
-       << " ctest -R monkey_run --output-on-failure\n"
+       << " ctest -R monkey_run_test --output-on-failure\n"
        << "its last actions:\n";
   // The log ends with the failing action, number `performed`.
   const std::size_t shown = std::min(tail, result.log.size());

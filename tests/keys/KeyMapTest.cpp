@@ -162,4 +162,4 @@ class TestKeyMap : public QObject {
 };
 
 QTEST_MAIN(TestKeyMap)
-#include "tst_keymap.moc"
+#include "KeyMapTest.moc"

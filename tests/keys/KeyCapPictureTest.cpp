@@ -199,4 +199,4 @@ class TestKeyCapPicture : public QObject {
 };
 
 QTEST_MAIN(TestKeyCapPicture)
-#include "tst_keycappicture.moc"
+#include "KeyCapPictureTest.moc"

@@ -121,4 +121,4 @@ class TestKeyEnable : public QObject {
 };
 
 QTEST_MAIN(TestKeyEnable)
-#include "tst_keyenable.moc"
+#include "KeyEnableTest.moc"

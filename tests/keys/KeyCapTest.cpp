@@ -235,4 +235,4 @@ class TestKeyCap : public QObject {
 };
 
 QTEST_MAIN(TestKeyCap)
-#include "tst_keycap.moc"
+#include "KeyCapTest.moc"

@@ -502,4 +502,4 @@ class TestKeyPreview : public QObject {
 };
 
 QTEST_MAIN(TestKeyPreview)
-#include "tst_keypreview.moc"
+#include "KeyPreviewTest.moc"
