@@ -48,7 +48,7 @@ std::string KeyFaultMessage(const KeyFault& fault, const TMachineModes& modes) {
       return Describe(fault.character) + " at position " + position + " names no key cap" +
              DigitHint(fault.character, modes);
     case KeyFaultKind::DeadKey:
-      return "key cap " + CapName(fault.key) + ", typed as " + Describe(fault.character) + " at position " + position +
+      return CapWords(fault.key) + ", typed as " + Describe(fault.character) + " at position " + position +
              ", is dead with " + ModesText(modes) + "; use --skip-dead to skip dead keys";
   }
   return "the keys cannot be read";

@@ -11,6 +11,7 @@
 
 #include "JsonPieces.h"
 #include "KeyGenerator.h"
+#include "KeyList.h"
 #include "KeyString.h"
 #include "KeyText.h"
 #include "SettingsRecord.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::size_t kLargestKeyFile = 1 << 20;
 constexpr int kMostKeys = 100000;
 
 std::string ReadAll(std::FILE* file, const std::string& name) {
@@ -32,7 +32,9 @@ std::string ReadAll(std::FILE* file, const std::string& name) {
   std::size_t count;
   while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
     text.append(buffer, count);
-    if (text.size() > kLargestKeyFile) throw UsageError("--key-file " + name + ": larger than a key file can be (1 MB)");
+    if (text.size() > kLargestKeyList) {
+      throw UsageError("--key-file " + name + ": larger than a key list can be (96 MB)");
+    }
   }
   if (std::ferror(file)) throw UsageError("--key-file " + name + ": cannot read it: " + std::strerror(errno));
   return text;
@@ -54,11 +56,20 @@ std::string ReadKeyFile(const std::string& name) {
 
 void WriteLine(const std::string& line) { WriteOut(line + "\n"); }
 
-/// "01", "02", ... "99", "100": the number of a key in a list, two digits or more.
-std::string ListNumber(int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", number);
-  return text;
+/// The key a sheet gives: its one key, or the key of that number in its list.
+TKeySettings ChosenKey(const KeySheetText& sheet, std::optional<int> number, const std::string& where) {
+  if (!number) {
+    if (sheet.keys.size() == 1) return sheet.keys.front().key;
+    throw UsageError(where + ": holds a list of " + std::to_string(sheet.keys.size()) + " keys (numbers " +
+                     KeyNumbersText(sheet) + "); choose one with --key-number N");
+  }
+  if (!sheet.IsList()) throw UsageError(where + ": holds one key without a number; leave out --key-number");
+  const KeySheetEntry* entry = sheet.Find(*number);
+  if (entry == nullptr) {
+    throw UsageError(where + ": the list holds no key " + KeyNumberText(*number) + "; its numbers are " +
+                     KeyNumbersText(sheet));
+  }
+  return entry->key;
 }
 
 }  // namespace
@@ -71,6 +82,11 @@ void KeyOptions::Add(CLI::App& app) {
   KeyFileOption = app.add_option("--key-file", KeyFile, "Read the key string from FILE; - reads standard input")
                       ->type_name("FILE")
                       ->excludes(KeyOption);
+  KeyNumberOption = app.add_option("--key-number", KeyNumber,
+                                   "Take key N of the key list that --key-file or --key gives (as --keygen prints "
+                                   "it: a number, a tab and a key a line, or one JSON record a line)")
+                        ->type_name("N")
+                        ->check(CLI::Range(0, kHighestKeyNumber).description(""));
   app.add_flag("--print-key", PrintKey,
                "Print the key string, with its check group, of the settings after all options; strike nothing");
   KeygenOption = app.add_option("--keygen", KeyCount,
@@ -81,7 +97,8 @@ void KeyOptions::Add(CLI::App& app) {
                      ->excludes(KeyOption)
                      ->excludes(KeyFileOption)
                      ->excludes("--reel")
-                     ->excludes("--pos");
+                     ->excludes("--pos")
+                     ->excludes(KeyNumberOption);
   SeedOption = app.add_option("--seed", Seed,
                               "Make --keygen's list reproducible from seed S (SplitMix64). Seeded keys are NOT "
                               "secret: anyone with the seed has them. Without it keys come from the system's "
@@ -101,15 +118,23 @@ void KeyOptions::Add(CLI::App& app) {
 bool KeyOptions::KeyGiven() const { return KeyOption->count() > 0 || KeyFileOption->count() > 0; }
 
 TKeySettings KeyOptions::BaseKey(bool keysGiven) const {
-  if (!KeyGiven()) return TKeySettings{};
+  if (!KeyGiven()) {
+    if (KeyNumberOption->count() > 0) throw UsageError("--key-number takes a key of the list that --key-file gives; give --key-file FILE");
+    return TKeySettings{};
+  }
   const bool fromInput = KeyFileOption->count() > 0 && KeyFile == "-";
   if (fromInput && !keysGiven && !PrintKey) {
     throw UsageError("--key-file - reads the key from standard input, so give the keys to strike as arguments");
   }
   const std::string where = KeyOption->count() > 0 ? "--key" : "--key-file " + KeyFile;
-  const KeyTextResult read = ReadKeyText(KeyOption->count() > 0 ? Key : ReadKeyFile(KeyFile));
-  if (!read) throw UsageError(where + ": " + read.error);
-  return *read.key;
+  const std::string text = KeyOption->count() > 0 ? Key : ReadKeyFile(KeyFile);
+  const KeySheetText sheet = ReadKeySheetText(text);
+  if (!sheet) throw UsageError(where + ": " + sheet.error);
+  // A list may be long; a single key stays as small as a key sheet is.
+  if (!sheet.IsList() && text.size() > kLargestKeySheet) {
+    throw UsageError(where + ": larger than a key file can be (1 MB)");
+  }
+  return ChosenKey(sheet, KeyNumberOption->count() > 0 ? std::optional(KeyNumber) : std::nullopt, where);
 }
 
 void KeyOptions::Request(RunSettings& settings) const {
@@ -138,7 +163,7 @@ bool AnswerKeyRequest(const RunSettings& settings) {
     if (settings.json) {
       WriteLine(JsonLine(Json{{"number", number}, {"key", text}, {"settings", SettingsRecord(settings.modes, key)}}));
     } else {
-      WriteLine(ListNumber(number) + "\t" + text);
+      WriteLine(KeyNumberText(number) + "\t" + text);
     }
   }
   return true;

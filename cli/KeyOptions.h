@@ -13,7 +13,8 @@ class Option;
 
 namespace t406 {
 
-/// The key options of the tool: --key, --key-file, --print-key, --keygen and --seed.
+/// The key options of the tool: --key, --key-file, --key-number, --print-key, --keygen
+/// and --seed.
 class KeyOptions {
  public:
   /// Adds the options to the command line.
@@ -32,10 +33,12 @@ class KeyOptions {
   std::string Key;
   std::string KeyFile;
   bool PrintKey = false;
+  int KeyNumber = 0;
   int KeyCount = 0;
   std::uint64_t Seed = 0;
   CLI::Option* KeyOption = nullptr;
   CLI::Option* KeyFileOption = nullptr;
+  CLI::Option* KeyNumberOption = nullptr;
   CLI::Option* KeygenOption = nullptr;
   CLI::Option* SeedOption = nullptr;
 };

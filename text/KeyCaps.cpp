@@ -67,6 +67,12 @@ char CapLetter(int key) { return LetterPrintTable[key]; }
 
 std::string CapName(int key) { return std::string(CapOfKey(key).name); }
 
+std::string CapWords(int key) {
+  if (key == kSpaceBar) return "the space bar";
+  const TKeyCap& cap = CapOfKey(key);
+  return "the cap " + std::string(cap.lowerRight) + " (" + std::string(cap.lowerLeft) + ")";
+}
+
 int KeyNamedBy(char32_t ch, bool numeralDigits) {
   if (numeralDigits && ch >= U'0' && ch <= U'9') return NumeralCaps[ch - U'0'];
   if (ch < 128) return Names().ascii[ch];

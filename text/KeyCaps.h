@@ -145,6 +145,9 @@ char CapLetter(int key);
 /// The cap's control name: "sbtn_" and its large legend, "sbtn_space" for the space bar.
 std::string CapName(int key);
 
+/// The cap as a user knows it, by its legends: "the cap 2 (Й)", "the space bar".
+std::string CapWords(int key);
+
 /// The key a typed character names, or -1: a large legend (Latin letters in either
 /// case, the digits 2, 5, 7, 8, the space), or a lower-left Cyrillic letter in either
 /// case. With numeralDigits every digit names the light-cyan cap that carries it.

@@ -39,8 +39,8 @@ QString DeadKeyQuestion(const SkippedKeys& skipped, const QString& modes) {
                                            : Tr("%1 keys of the text are dead in %2")
                                                  .arg(static_cast<qulonglong>(skipped.count))
                                                  .arg(modes);
-  return Tr("%1; the first is the cap %2, typed as %3 at %4.\n\n%5")
-      .arg(count, QString::fromStdString(CapName(first.key)), QuotedCharacter(first.character), Where(first),
+  return Tr("%1; the first is %2, typed as %3 at %4.\n\n%5")
+      .arg(count, QString::fromStdString(CapWords(first.key)), QuotedCharacter(first.character), Where(first),
            Tr(kSkipOrCancel));
 }
 

@@ -64,12 +64,12 @@ static constexpr std::array kErrors = {
     ErrorCase{"tab is no key", "", "A\tB", "", "U+0009 at position 2 names no key cap"},
     ErrorCase{"position counts the lines of standard input", "", nullptr, "AB\nC_", "'_' (U+005F) at position 5"},
     ErrorCase{"dead cap 2 in encipher", "", "AB2", "",
-              "key cap sbtn_2, typed as '2' (U+0032) at position 3, is dead with --mode encipher --chars letters; "
+              "the cap 2 (Й), typed as '2' (U+0032) at position 3, is dead with --mode encipher --chars letters; "
               "use --skip-dead to skip dead keys"},
-    ErrorCase{"dead cap named in cyrillic", "", "Й", "", "key cap sbtn_2, typed as 'Й' (U+0419) at position 1"},
+    ErrorCase{"dead cap named in cyrillic", "", "Й", "", "the cap 2 (Й), typed as 'Й' (U+0419) at position 1"},
     ErrorCase{"dead letter in numerals", "--chars numerals --mode decipher", "FB", "",
-              "key cap sbtn_B, typed as 'B' (U+0042) at position 2, is dead with --mode decipher --chars numerals"},
-    ErrorCase{"dead space bar in numerals", "--chars numerals", "F A", "", "key cap sbtn_space, typed as ' ' (U+0020)"},
+              "the cap B (И), typed as 'B' (U+0042) at position 2, is dead with --mode decipher --chars numerals"},
+    ErrorCase{"dead space bar in numerals", "--chars numerals", "F A", "", "the space bar, typed as ' ' (U+0020)"},
     ErrorCase{"invalid utf-8 on standard input", "", nullptr, "AB\xFF", "the input is not valid UTF-8 at byte 3"},
     ErrorCase{"truncated utf-8 argument", "", "A\xD0", "", "the input is not valid UTF-8 at byte 2"},
     ErrorCase{"nothing traced before a late fault", "--trace --json", "HELLO WORLD 2", "", "at position 13"},

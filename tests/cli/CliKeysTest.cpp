@@ -1,4 +1,4 @@
-// The tool's key options: --key, --key-file, --print-key, --keygen and --seed.
+// The tool's key options: --key, --key-file, --key-number, --print-key, --keygen and --seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,7 +151,7 @@ struct Fault {
   const char* name;
   std::vector<std::string> args;
   const char* input;
-  const char* message;
+  std::string message;
 };
 
 TEST(CliKeysTest, BadKeysAndClashesGetOneLineAndExitCode2) {
@@ -178,6 +178,82 @@ TEST(CliKeysTest, BadKeysAndClashesGetOneLineAndExitCode2) {
       {"seed not a number", {"--keygen", "2", "--seed", "x"}, "", "--seed: must be a whole number"},
       {"negative seed", {"--keygen", "2", "--seed", "-1"}, "", "--seed: must be a whole number"},
       {"seed beyond 64 bits", {"--keygen", "2", "--seed", "18446744073709551616"}, "", "--seed: must be a whole number"},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    const ToolResult result = RunTool(fault.args, fault.input);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(fault.message), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+}
+
+/// A file of the test's own that goes with it.
+class TempFile {
+ public:
+  TempFile(const std::string& name, const std::string& text)
+      : Path("/tmp/t406-cli-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())) {
+    std::ofstream(Path, std::ios::binary) << text;
+  }
+  ~TempFile() { std::remove(Path.c_str()); }
+  const std::string Path;
+};
+
+// A month's list as --keygen writes it, in either form: --key-number takes its key, which
+// strikes as the same key given alone does.
+TEST(CliKeysTest, KeyNumberTakesAKeyOfAKeygenList) {
+  const ToolResult month = RunTool({"--keygen", "31", "--seed", "7"});
+  const ToolResult monthJson = RunTool({"--keygen", "31", "--seed", "7", "--json"});
+  ASSERT_EQ(month.exitCode, 0);
+  const std::string keyTwelve = Lines(month.out).at(11).substr(3);
+  const std::string alone = OnlyLine(RunTool({"--key", keyTwelve, "HELLO"}));
+  for (const std::string& list : {month.out, monthJson.out}) {
+    const TempFile file("month", list);
+    SCOPED_TRACE(list.substr(0, 30));
+    EXPECT_EQ(OnlyLine(RunTool({"--key-file", file.Path, "--key-number", "12", "HELLO"})), alone);
+    EXPECT_EQ(PrintedKey({"--key-file", file.Path, "--key-number", "12"}), keyTwelve);
+    EXPECT_EQ(PrintedKey({"--key-file", "-", "--key-number", "31"}, list), Lines(month.out).at(30).substr(3));
+  }
+  // A list of one key, and a single key, need no number.
+  EXPECT_EQ(PrintedKey({"--key", Lines(month.out).at(0)}), Lines(month.out).at(0).substr(3));
+  EXPECT_EQ(PrintedKey({"--key", Lines(month.out).at(4), "--key-number", "5"}), Lines(month.out).at(4).substr(3));
+}
+
+// A list far larger than a single key may be is read; a single key stays within 1 MB.
+TEST(CliKeysTest, AListMayBeLongButASingleKeyNot) {
+  const ToolResult many = RunTool({"--keygen", "20000", "--seed", "3"});
+  ASSERT_EQ(many.exitCode, 0);
+  ASSERT_GT(many.out.size(), std::size_t{2} << 20);
+  const TempFile file("many", many.out);
+  EXPECT_EQ(PrintedKey({"--key-file", file.Path, "--key-number", "20000"}), Lines(many.out).back().substr(6));
+  const TempFile padded("padded", std::string(kStartKey) + std::string(std::size_t{1} << 20, ' '));
+  const ToolResult large = RunTool({"--key-file", padded.Path, "A"});
+  EXPECT_EQ(large.exitCode, 2);
+  EXPECT_NE(large.err.find("larger than a key file can be (1 MB)"), std::string::npos) << large.err;
+}
+
+TEST(CliKeysTest, FaultsOfAKeyListNameTheLineOrTheNumbers) {
+  const std::vector<std::string> month = Lines(RunTool({"--keygen", "3", "--seed", "1"}).out);
+  const std::string list = month[0] + "\n" + month[1] + "\n" + month[2] + "\n";
+  const TempFile good("list", list);
+  const TempFile twice("twice", list + month[1] + "\n");
+  const TempFile notKey("notkey", list + "HELLO WORLD\n");
+  const TempFile single("single", std::string(kStartKey) + "\n");
+  const std::vector<Fault> faults = {
+      {"list without a number", {"--key-file", good.Path, "A"}, "",
+       "--key-file " + good.Path + ": holds a list of 3 keys (numbers 01 to 03); choose one with --key-number N"},
+      {"number not in the list", {"--key-file", good.Path, "--key-number", "4", "A"}, "",
+       "--key-file " + good.Path + ": the list holds no key 04; its numbers are 01 to 03"},
+      {"a number twice", {"--key-file", twice.Path, "--key-number", "1", "A"}, "",
+       "--key-file " + twice.Path + ": line 4: key 02 stands twice (first on line 2)"},
+      {"a line that is not a key", {"--key-file", notKey.Path, "--key-number", "1", "A"}, "",
+       "--key-file " + notKey.Path + ": line 4: series: must be 6K or 3K, found \"HELLO\""},
+      {"number of a single key", {"--key-file", single.Path, "--key-number", "1", "A"}, "",
+       "holds one key without a number; leave out --key-number"},
+      {"number without a list", {"--key-number", "1", "A"}, "", "--key-number takes a key of the list"},
+      {"negative number", {"--key-file", good.Path, "--key-number", "-1", "A"}, "", "--key-number"},
+      {"keygen with a number", {"--keygen", "2", "--key-number", "1"}, "", "excludes"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);

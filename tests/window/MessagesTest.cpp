@@ -205,7 +205,7 @@ void MessagesTest::boxesAskBeforeAnythingIsStruck_data() {
   QTest::newRow("line and column") << "HELLO\nWOR;LD" << QList<bool>{true}
                                    << QStringList{QStringLiteral("1 character of the text names no key cap; the first is \";\" (U+003B) at line 2, column 4.\n\n") + skip}
                                    << "HELLOWORLD";
-  const QString dead = QStringLiteral("1 key of the text is dead in \"Encipher\" with \"30 letters\"; the first is the cap sbtn_2, typed as \"2\" (U+0032) at line 1, column 7.\n\n") + skip;
+  const QString dead = QStringLiteral("1 key of the text is dead in \"Encipher\" with \"30 letters\"; the first is the cap 2 (Й), typed as \"2\" (U+0032) at line 1, column 7.\n\n") + skip;
   QTest::newRow("dead key, skipped") << "HELLO 2" << QList<bool>{true} << QStringList{dead} << "HELLO ";
   QTest::newRow("both, second cancelled") << "HELLO,2" << QList<bool>{true, false}
                                           << QStringList{QStringLiteral("1 character of the text names no key cap; the first is \",\" (U+002C) at line 1, column 6.\n\n") + skip, dead}
