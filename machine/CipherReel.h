@@ -20,6 +20,7 @@ class TCipherReel {
 
   /// Attaches the face that shows this reel (or none), and brings it up to date.
   void SetObserver(ReelObserver* observer);
+  ReelObserver* GetObserver() const { return Observer; }
 
   TReelSeries GetReelSeries() const { return ReelSeries; }
   int GetIndexActCipher() const { return IndexActCipher; }

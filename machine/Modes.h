@@ -15,6 +15,42 @@ enum Mode30_10 : int { k30Letters = 0, k10Numerals = 1 };
 /// "Special Mode": "RUS  (30 ch)", "LAT  (26 ch)".
 enum SpecialMode : int { kRus = 0, kLat = 1 };
 
+/// The five selectors, in the order ModeItem names them.
+enum class ModeSelector : int { DeCodeMode, PrintingMode, Groups5Mode, Mode30_10, SpecialMode };
+inline constexpr int kModeSelectors = 5;
+
+/// The five selectors' item indices: the machine's modes in one value. The defaults are
+/// t406-cli's; the window starts from its selectors' start items.
+struct TMachineModes {
+  int deCodeMode = kEncipher;
+  int mode30_10 = k30Letters;
+  int specialMode = kRus;
+  int printingMode = kLetters;
+  int groups5Mode = kGroupsOn;
+
+  /// The item index of one selector.
+  int Item(ModeSelector selector) const { return this->*Field(selector); }
+  void SetItem(ModeSelector selector, int item) { this->*Field(selector) = item; }
+  bool operator==(const TMachineModes&) const = default;
+
+ private:
+  static int TMachineModes::*Field(ModeSelector selector) {
+    switch (selector) {
+      case ModeSelector::DeCodeMode:
+        return &TMachineModes::deCodeMode;
+      case ModeSelector::PrintingMode:
+        return &TMachineModes::printingMode;
+      case ModeSelector::Groups5Mode:
+        return &TMachineModes::groups5Mode;
+      case ModeSelector::Mode30_10:
+        return &TMachineModes::mode30_10;
+      case ModeSelector::SpecialMode:
+        break;
+    }
+    return &TMachineModes::specialMode;
+  }
+};
+
 /// The key index of the space bar, and the key it is coded as.
 inline constexpr int kSpaceBar = 30;
 inline constexpr int kSpaceCodedAs = 29;

@@ -1,6 +1,7 @@
 #include "KeyReader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "KeyCaps.h"
 #include "KeyEnableTable.h"
@@ -87,6 +88,16 @@ bool KeyTextReader::Skip(KeyFaultKind kind, char32_t ch, int key, SkippedKeys& s
 
 void KeyTextReader::StopNotUtf8(std::uint64_t byteOffset) {
   Stop = KeyFault{KeyFaultKind::NotUtf8, 0, -1, Position + 1, Line, Column + 1, byteOffset};
+}
+
+KeyList FinishKeyList(KeyTextReader& reader, std::vector<std::int8_t> keys) {
+  reader.Finish();
+  KeyList list;
+  list.keys = std::move(keys);
+  list.fault = reader.Fault();
+  list.skippedNoCap = reader.SkippedNoCap();
+  list.skippedDead = reader.SkippedDead();
+  return list;
 }
 
 KeyList ReadKeys(std::string_view utf8, const KeyReadRules& rules) {

@@ -99,6 +99,9 @@ struct KeyList {
   SkippedKeys skippedDead;
 };
 
+/// Ends a text read piece by piece: its keys, with what the reader skipped or stopped at.
+KeyList FinishKeyList(KeyTextReader& reader, std::vector<std::int8_t> keys);
+
 /// Reads a whole text by the rules.
 KeyList ReadKeys(std::string_view utf8, const KeyReadRules& rules);
 

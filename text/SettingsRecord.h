@@ -10,15 +10,6 @@
 
 namespace t406 {
 
-/// The five selectors, as item indices.
-struct TMachineModes {
-  int deCodeMode = kEncipher;
-  int mode30_10 = k30Letters;
-  int specialMode = kRus;
-  int printingMode = kLetters;
-  int groups5Mode = kGroupsOn;
-};
-
 /// Reel n's settings as "N:TYPE,MAZE,SIDE,RIM,SHIFT" in numbers.
 std::string ReelSettingWord(int reel, const ReelSetting& setting);
 /// The positions of reels 1 to 10 as ten comma-separated numbers.
