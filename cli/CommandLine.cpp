@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HelpText.h"
+#include "CliHelp.h"
 #include "KeyOptions.h"
 #include "OptionSuggestion.h"
 #include "ReelOptions.h"
@@ -90,10 +90,7 @@ std::string VersionText() {
 
 /// An argument that names no option: the nearest option, where one is near, and --help.
 [[noreturn]] void UnknownOption(const std::string& given, const CLI::App& app) {
-  std::vector<std::string> names;
-  for (const CLI::Option* option : app.get_options([](const CLI::Option* o) { return o->nonpositional(); })) {
-    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
-  }
+  const std::vector<std::string> names = LongOptionNames(app);
   std::string message = "unknown option '" + given + "'";
   if (const auto nearest = NearestOption(given, names)) message += "; did you mean '" + *nearest + "'?";
   throw UsageError(message + " (see t406-cli --help)");
@@ -136,7 +133,7 @@ class CommandLine {
     try {
       App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-      Answer(HelpText(App, HelpPage{kUsage, kDescription, kFooter}));
+      Answer(HelpText(WithOptionsOf(App, HelpPage{kUsage, kDescription, kFooter, {}, {}})));
       return false;
     } catch (const CLI::CallForVersion&) {
       Answer(VersionText());

@@ -93,7 +93,16 @@ void KeyOptions::Add(CLI::App& app) {
                                 "Print N random keys (1 to 100000), one a line: the number, a tab and the key "
                                 "string with its check group (with --json one object a line); strike nothing")
                      ->type_name("N")
-                     ->check(CLI::Range(1, kMostKeys).description(""))
+                     ->check(CLI::Validator(
+                         [](const std::string& value) {
+                           int count = 0;
+                           const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+                           const bool whole = error == std::errc() && end == value.data() + value.size();
+                           return whole && count >= 1 && count <= kMostKeys
+                                      ? std::string()
+                                      : "must be a number from 1 to " + std::to_string(kMostKeys) + ", not " + value;
+                         },
+                         ""))
                      ->excludes(KeyOption)
                      ->excludes(KeyFileOption)
                      ->excludes("--reel")

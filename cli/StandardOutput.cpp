@@ -29,6 +29,6 @@ void FlushOut() {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) OutputLost(errno);
 }
 
-void ReportBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+void EndQuietlyOnBrokenPipes() { std::signal(SIGPIPE, SIG_DFL); }
 
 }  // namespace t406

@@ -33,7 +33,7 @@ int Run(const RunSettings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ReportBrokenPipes();
+  EndQuietlyOnBrokenPipes();
   try {
     const std::optional<RunSettings> settings = ParseCommandLine(argc, argv);
     return settings ? Run(*settings) : 0;

@@ -122,6 +122,11 @@ TKeySettings Key(std::u32string_view text) {
   if (tokens.empty()) throw KeyFault{"the key is empty; expected the series 6K or 3K, ten reels and ten positions"};
   TKeySettings key;
   key.series = Series(tokens[0]);
+  // Five characters after the positions are a check group that lost its "=".
+  if (equals == std::u32string_view::npos && tokens.size() == kParts + 1 && tokens.back().size() == kCheckGroupSize &&
+      tokens[kParts - 1].size() == TCipherMachine::kReels) {
+    throw KeyFault{"found \"" + Utf8(tokens.back()) + "\" after the positions: the check group must follow '='"};
+  }
   if (tokens.size() != kParts) {
     throw KeyFault{"expected the series, ten reels and the positions (12 parts), found " +
                    std::to_string(tokens.size()) + " part" + (tokens.size() == 1 ? "" : "s")};

@@ -6,13 +6,15 @@
 #include <array>
 #include <span>
 
+#include "AboutBox.h"
 #include "TapeView.h"
 
 namespace t406 {
 namespace {
 
-constexpr std::array kTapeGroups{TMenuGroup::TapeEdit, TMenuGroup::Messages, TMenuGroup::Keys, TMenuGroup::Views};
-constexpr std::array kPageGroups{TMenuGroup::Keys, TMenuGroup::Views};
+constexpr std::array kTapeGroups{TMenuGroup::TapeEdit, TMenuGroup::Messages, TMenuGroup::Keys, TMenuGroup::Views,
+                                 TMenuGroup::About};
+constexpr std::array kPageGroups{TMenuGroup::Keys, TMenuGroup::Views, TMenuGroup::About};
 
 std::span<const TMenuGroup> GroupsOf(TMenuPlace place) {
   if (place == TMenuPlace::Tape) return kTapeGroups;
@@ -24,6 +26,7 @@ std::span<const TMenuGroup> GroupsOf(TMenuPlace place) {
 TContextMenus::TContextMenus(QWidget* page, TTapeView* tape) : QObject(page), FPage(page) {
   setObjectName(QStringLiteral("ContextMenus"));
   AddToGroup(TMenuGroup::TapeEdit, [tape](QMenu& menu, TMenuPlace) { tape->AddEditActions(menu); });
+  AddToGroup(TMenuGroup::About, [page](QMenu& menu, TMenuPlace) { AddAboutEntry(menu, page->window()); });
   tape->SetContextMenuBuilder([this, tape] { return Build(TMenuPlace::Tape, tape); });
   page->installEventFilter(this);
 }

@@ -15,12 +15,13 @@ class TTapeView;
 enum class TMenuPlace { Tape, Page };
 
 /// The groups of entries, in the order the menus show them, a separator between groups.
-/// The tape's menu shows every group; the page's only Keys and Views.
+/// The tape's menu shows every group; the page's all from Keys on.
 enum class TMenuGroup {
   TapeEdit,  ///< Copy, Select All
   Messages,  ///< Type Clipboard, Undo …, Save Tape As…, Clear Tape
   Keys,      ///< Copy Key, Paste Key, Open Key Sheet…, Save Key Sheet As…
   Views,     ///< Signal Path (F2)
+  About,     ///< About T406, last in both menus
 };
 
 /// The window's two context menus, built afresh each time one opens, from the entries

@@ -12,6 +12,7 @@
 #include "FileDialogs.h"
 #include "KeySheetFile.h"
 #include "KeyString.h"
+#include "KeyText.h"
 #include "WindowKey.h"
 
 namespace t406 {
@@ -53,7 +54,13 @@ QString TKeySheets::CurrentKey() const { return QString::fromStdString(KeyString
 void TKeySheets::CopyKey() { QGuiApplication::clipboard()->setText(CurrentKey()); }
 
 void TKeySheets::PasteKey() {
-  ApplyKeyText(QGuiApplication::clipboard()->text().toUtf8(), QStringLiteral("The key on the clipboard"));
+  const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+  // Ordinary text is not a key with a fault in its series: say what a key looks like.
+  if (!LooksLikeKey(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) {
+    Fail(QStringLiteral("The clipboard holds no key: a key starts with 6K or 3K, or is a JSON record."));
+    return;
+  }
+  ApplyKeyText(text, QStringLiteral("The key on the clipboard"));
 }
 
 void TKeySheets::OpenKeySheet() {

@@ -4,10 +4,11 @@
 
 #include <array>
 #include <span>
-#include <sstream>
 #include <string_view>
 
+#include "CliHelp.h"
 #include "KeySheetFile.h"
+#include "OptionSuggestion.h"
 #include "VersionRecord.h"
 #include "WindowKey.h"
 
@@ -28,17 +29,24 @@ constexpr std::array<std::string_view, 1> kQtJoinedOptions = {"qmljsdebugger"};
 constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "widgetcount", "testability",
                                                       "nograb",  "dograb",      "sync"};
 
+constexpr const char* kUsage = "t406 [OPTIONS] [FILE]";
+
 constexpr const char* kDescription =
-    "The Tolvan T406-8B cipher machine in a window.\n"
-    "With --key STRING or a key sheet FILE (a key string or the JSON record of t406-cli --json)\n"
-    "the window starts with that key's reels and positions; the modes, tape and counters start\n"
-    "as always. Qt's own options (-style, -platform, -display, -geometry, ...) are left to Qt.";
+    "The Tolvan T406-8B cipher machine in a window.\n\n"
+    "With --key STRING or a key sheet FILE (a key string, a line of a key list or the JSON "
+    "record of t406-cli --json) the window starts with that key's reels and positions; the "
+    "modes, the tape and the counters start as always. Qt's own options (-style, -platform, "
+    "-display, -geometry, ...) are left to Qt; after -- every argument is a FILE. Without a "
+    "display, use t406-cli.";
 
 constexpr const char* kFooter =
-    "Example:\n"
-    "  t406 --key \"6K АА1АА ББ1АА ВВ1АА ГГ1АА ДД1АА ЕЕ1АА ЖЖ1АА ЗЗ1АА ИИ1АА КК1АА АААААААААА = ULRA8\"\n"
-    "A bad argument, an unreadable FILE or a bad key is reported on one line of standard error\n"
-    "with exit code 2, before any window opens.";
+    "Examples:\n"
+    "  t406 key-sheet.txt                             the reels of a saved key sheet\n"
+    "  t406 --key \"$(t406-cli --keygen 1 | cut -f2)\"  a new random key\n"
+    "  t406 -style Adwaita-Dark                       dark menus and dialogs\n"
+    "\n"
+    "A bad argument, an unreadable FILE or a bad key is reported on one line of\n"
+    "standard error with exit code 2, before any window opens. See man t406.";
 
 /// The option's name without its dashes and any "=value", when it is one of Qt's.
 std::optional<std::string_view> QtOptionName(std::string_view arg) {
@@ -102,33 +110,60 @@ void ReadKey(WindowStart& start, const std::string& keyText, const std::optional
   start.key = key.key;
 }
 
+WindowStart Answered(WindowStart& start, const std::string& text) {
+  start.exitCode = 0;
+  start.standardOutput = text;
+  return start;
+}
+
+/// An argument that is neither an option of t406's or Qt's nor the one FILE.
+std::string Unexpected(const std::string& given, const CLI::App& app) {
+  if (!given.starts_with('-') || given == "-") return "one FILE only: '" + given + "' is one too many (see t406 --help)";
+  std::string message = "unknown option '" + given + "'";
+  if (const auto nearest = NearestOption(given, LongOptionNames(app))) message += "; did you mean '" + *nearest + "'?";
+  return message + " (see t406 --help)";
+}
+
 }  // namespace
 
 WindowStart ReadWindowCommandLine(int argc, const char* const* argv) {
   WindowStart start;
   std::vector<std::string> own;
   SplitArguments(argc, argv, start, own);
-  CLI::App app(kDescription, "t406");
-  app.footer(kFooter);
-  app.set_version_flag("--version", "t406 " + GetVersionText(ProgramVersionRecord()).toStdString());
+  CLI::App app("", "t406");
+  app.set_help_flag("-h,--help", "Show this help and exit");
+  const std::string version = "t406 " + GetVersionText(ProgramVersionRecord()).toStdString() + "\n";
+  app.set_version_flag("--version", version, "Show the version and exit");
+  // Unknown options are answered with the nearest one (see Unexpected).
+  app.allow_extras();
   std::string keyText;
   std::string file;
-  CLI::Option* keyOption = app.add_option("--key", keyText, "Start with this key string (or JSON record)");
+  CLI::Option* keyOption =
+      app.add_option("--key", keyText,
+                     "Start with this key string (a key-list line or a JSON record of t406-cli --json too)")
+          ->type_name("STRING");
   CLI::Option* fileOption =
-      app.add_option("FILE", file, "Start with the key of this key sheet file")->excludes(keyOption);
+      app.add_option("FILE", file, "Start with the key of this key sheet file; not with --key")->type_name("FILE");
   std::reverse(own.begin(), own.end());
   try {
     app.parse(own);
+  } catch (const CLI::CallForHelp&) {
+    return Answered(start, HelpText(WithOptionsOf(app, HelpPage{kUsage, kDescription, kFooter, {}, {}})));
+  } catch (const CLI::CallForVersion&) {
+    return Answered(start, version);
   } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() != 0) {
-      Refuse(start, error.what());
-      return start;
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    app.exit(error, out, err);
-    start.exitCode = 0;
-    start.standardOutput = out.str();
+    Refuse(start, error.what());
+    return start;
+  }
+  std::vector<std::string> extras = app.remaining();
+  // CLI11 hands back the "--" that ended the options; what follows it was taken.
+  std::erase(extras, "--");
+  if (!extras.empty()) {
+    Refuse(start, Unexpected(extras.front(), app));
+    return start;
+  }
+  if (fileOption->count() > 0 && keyOption->count() > 0) {
+    Refuse(start, "give --key STRING or a FILE, not both");
     return start;
   }
   if (fileOption->count() > 0) {

@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "QuitWhenShown.h"
 #include "SessionBus.h"
+#include "StartFailure.h"
 #include "TForm1.h"
 #include "VersionRecord.h"
 #include "WindowCommandLine.h"
@@ -32,7 +33,9 @@ int main(int argc, char* argv[]) {
   qtArgv.push_back(nullptr);
   int qtArgc = static_cast<int>(qtArguments.size());
   t406::KeepFromLaunchingSessionBus();
+  t406::EndPlainlyIfNoWindowCanOpen(qtArguments);
   QApplication application(qtArgc, qtArgv.data());
+  t406::WindowCanOpen();
   t406::SetApplicationTitle();
   const t406::QuitWhenShown quitWhenShown(application);
   return t406::RunMainWindow([&start] {

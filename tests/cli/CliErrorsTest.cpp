@@ -81,6 +81,8 @@ static constexpr std::array kErrors = {
     ErrorCase{"line break in a position word", "--pos", "\nАБВГДЕЖЗИК|A", "", "--pos U+000AАБВГДЕЖЗИК: expected 10"},
     ErrorCase{"escape sequence in a mode value", "--mode", "\x1B[31m|A", "",
               "--mode: U+001B[31m not in {plain,decipher,encipher}"},
+    ErrorCase{"delete in a mode value", "--mode", "ci\x7Fpher|A", "", "--mode: ciU+007Fpher not in {plain,decipher,encipher}"},
+    ErrorCase{"c1 control in a mode value", "--mode", "\xC2\x9B" "31m|A", "", "--mode: U+009B31m not in"},
     ErrorCase{"right-to-left override in a mode value", "--mode", "\xE2\x80\xAEpyrcne|A", "",
               "--mode: U+202Epyrcne not in {plain,decipher,encipher}"},
     ErrorCase{"bytes that are not utf-8 in a mode value", "--mode", "\xFF|A", "",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <sstream>
 #include <string>
 
@@ -159,7 +160,8 @@ TEST(CliExamplesTest, VersionSaysCopyrightAndLicence) {
   EXPECT_EQ(lines[2], "License MIT: <https://opensource.org/licenses/MIT>");
 }
 
-// However the tool ends, output it could not write is an error: exit 1 and one line.
+// However the tool ends, output it could not write is an error: exit 1 and one line. A
+// reader that has gone (`| head`) ends it as it ends GNU tools: by SIGPIPE, silently.
 TEST(CliExamplesTest, LostOutputIsReported) {
   struct LostCase {
     const char* name;
@@ -180,14 +182,19 @@ TEST(CliExamplesTest, LostOutputIsReported) {
   static constexpr std::array kSinks = {
       Sink{LostOutput::FullDisk, "No space left on device"},
       Sink{LostOutput::Closed, "Bad file descriptor"},
-      Sink{LostOutput::ClosedPipe, "Broken pipe"},
+      Sink{LostOutput::ClosedPipe, nullptr},
   };
   for (const LostCase& run : kRuns) {
     for (const Sink& sink : kSinks) {
-      SCOPED_TRACE(std::string(run.name) + " to " + sink.reason);
+      SCOPED_TRACE(std::string(run.name) + " to " + (sink.reason ? sink.reason : "a closed pipe"));
       const ToolResult result = RunToolLosingOutput(Args(run.options, run.keys), sink.lost);
-      EXPECT_EQ(result.exitCode, 1);
-      EXPECT_EQ(result.err, std::string("t406-cli: cannot write standard output: ") + sink.reason + "\n");
+      if (sink.reason) {
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, std::string("t406-cli: cannot write standard output: ") + sink.reason + "\n");
+      } else {
+        EXPECT_EQ(result.exitCode, 128 + SIGPIPE);
+        EXPECT_EQ(result.err, "");
+      }
     }
   }
 }

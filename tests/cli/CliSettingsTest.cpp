@@ -58,6 +58,10 @@ static constexpr std::array kPinnedTapes = {
     PinnedTape{"10 numerals", "--chars numerals", "FAUZGHNEQI", "HAHAN IFZIG "},
     PinnedTape{"30 letters named", "--chars letters", "FAUZGHNEQI", "V7YLN IBZYL "},
     PinnedTape{"LAT", "--special lat", "HELLO WORLD", "JIKZD EGWGU A"},
+    // Option words are read in either case, as the help lists them in lower case.
+    PinnedTape{"decipher in capitals", "--mode DECIPHER", "HELLO WORLD", "CNKZXEYROJ"},
+    PinnedTape{"LAT in capitals", "--special LAT", "HELLO WORLD", "JIKZD EGWGU A"},
+    PinnedTape{"numbers in mixed case", "--mode Plain --print NumBers", "2 75", "* "},
     PinnedTape{"RUS named", "--special rus", "HELLO WORLD", "JNKZX E8L5U A"},
     PinnedTape{"numbers", "--print numbers", "HELLO WORLD", "Ü,Ö5/ 2%Ě=6 Ä"},
     PinnedTape{"mixed", "--mode plain --print mixed", "AB7WE5C D", "AB12C D"},

@@ -31,12 +31,16 @@ static constexpr std::array kRecords = {
 };
 
 TEST(KeyRecordTest, TheSettingsOfARecordGiveTheKey) {
-  for (const Record& record : kRecords) {
-    SCOPED_TRACE(record.name);
-    ASSERT_TRUE(LooksLikeKey(record.json));
-    const KeyTextResult read = ReadKeyText(record.json);
-    ASSERT_TRUE(read) << read.error;
-    EXPECT_EQ(KeyString(*read.key).substr(0, std::string(record.key).size()), record.key);
+  // A record saved by hand or pasted from a terminal may stand after blanks and line breaks.
+  for (const std::string lead : {"", " \n\t\r\n  "}) {
+    for (const Record& record : kRecords) {
+      SCOPED_TRACE(std::string(record.name) + ", after " + std::to_string(lead.size()) + " blanks");
+      const std::string json = lead + record.json;
+      ASSERT_TRUE(LooksLikeKey(json));
+      const KeyTextResult read = ReadKeyText(json);
+      ASSERT_TRUE(read) << read.error;
+      EXPECT_EQ(KeyString(*read.key).substr(0, std::string(record.key).size()), record.key);
+    }
   }
 }
 

@@ -9,6 +9,8 @@
 #include "CipherReelView.h"
 #include "ContextMenus.h"
 #include "Form1Fixture.h"
+#include "MessageBoxes.h"
+#include "T406Version.h"
 #include "TapeView.h"
 
 using t406::TContextMenus;
@@ -27,6 +29,9 @@ QStringList Entries(const QMenu* menu) {
 
 // The Messages group on a fresh window, with nothing to undo, save or clear.
 const QStringList kMessages{"Type Clipboard", "Undo\tBackspace", "Save Tape As…", "Clear Tape"};
+
+// The last group of both menus.
+const QStringList kAbout{"|", "About T406"};
 
 QStringList PopupEntries() { return Entries(qobject_cast<QMenu*>(QApplication::activePopupWidget())); }
 
@@ -59,15 +64,18 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     const QStringList views{QStringLiteral("Signal Path\tF2")};
     const QStringList bar{"|"};
     const QStringList tapeStart = edit + bar + messages;
-    QTest::newRow("the window's own") << "" << (tapeStart + bar + keys + bar + views) << (keys + bar + views);
-    QTest::newRow("views") << "V" << (tapeStart + bar + keys + bar + views + QStringList{"V"})
-                           << (keys + bar + views + QStringList{"V"});
-    QTest::newRow("messages") << "M" << (tapeStart + QStringList{"M", "|"} + keys + bar + views) << (keys + bar + views);
-    QTest::newRow("keys, then messages") << "KM" << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K", "|"} + views)
-                                         << (keys + QStringList{"K", "|"} + views);
-    QTest::newRow("all, last first") << "VKM"
-                                     << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K", "|"} + views + QStringList{"V"})
-                                     << (keys + QStringList{"K", "|"} + views + QStringList{"V"});
+    QTest::newRow("the window's own") << "" << (tapeStart + bar + keys + bar + views + kAbout)
+                                      << (keys + bar + views + kAbout);
+    QTest::newRow("views") << "V" << (tapeStart + bar + keys + bar + views + QStringList{"V"} + kAbout)
+                           << (keys + bar + views + QStringList{"V"} + kAbout);
+    QTest::newRow("messages") << "M" << (tapeStart + QStringList{"M", "|"} + keys + bar + views + kAbout)
+                              << (keys + bar + views + kAbout);
+    QTest::newRow("keys, then messages")
+        << "KM" << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K", "|"} + views + kAbout)
+        << (keys + QStringList{"K", "|"} + views + kAbout);
+    QTest::newRow("all, last first")
+        << "VKM" << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K", "|"} + views + QStringList{"V"} + kAbout)
+        << (keys + QStringList{"K", "|"} + views + QStringList{"V"} + kAbout);
   }
   void groupsFollowThePlan() {
     QFETCH(QString, added);
@@ -96,7 +104,7 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("opened");
     const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…"};
-    const QStringList page = keys + QStringList{"|", "Signal Path\tF2", "V"};
+    const QStringList page = keys + QStringList{"|", "Signal Path\tF2", "V"} + kAbout;
     const QStringList tape = QStringList{"&Copy", "Select All", "|"} + kMessages + QStringList{"|"} + page;
     const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
     QTest::newRow("tape, Menu key") << "Memo1" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << tape;
@@ -132,7 +140,8 @@ class ContextMenusTest : public QObject, public Form1Fixture {
   void rightClickOpensTheMenuOfThePlace_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("opened");
-    const QStringList page{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…", "K", "|", "Signal Path\tF2"};
+    const QStringList page =
+        QStringList{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…", "K", "|", "Signal Path\tF2"} + kAbout;
     QTest::newRow("page's empty area") << "TabSheet3" << page;
     QTest::newRow("reel number") << "Label1" << page;
     QTest::newRow("tape") << "Memo1" << (QStringList{"&Copy", "Select All", "|"} + kMessages + QStringList{"|"} + page);
@@ -150,6 +159,36 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QApplication::sendEvent(target == QLatin1String("Memo1") ? static_cast<t406::TTapeView*>(widget)->viewport() : widget,
                             &request);
     QCOMPARE(PopupEntries(), opened);
+  }
+
+  // "About T406", last in both menus, says after the menu has closed what the program is,
+  // its version, copyright and licence and where its manual is, in one box.
+  void aboutSaysWhatTheProgramIs_data() {
+    QTest::addColumn<int>("place");
+    QTest::newRow("tape") << int(TMenuPlace::Tape);
+    QTest::newRow("page") << int(TMenuPlace::Page);
+  }
+  void aboutSaysWhatTheProgramIs() {
+    QFETCH(int, place);
+    std::vector<t406::MessageBoxRequest> boxes;
+    const t406::MessageBoxSink before =
+        t406::SetMessageBoxSink([&boxes](const t406::MessageBoxRequest& box) { boxes.push_back(box); });
+    std::unique_ptr<QMenu> menu(Form->ContextMenus().Build(TMenuPlace(place), Form.get()));
+    QAction* about = menu->actions().back();
+    QCOMPARE(about->text(), QStringLiteral("About T406"));
+    QCOMPARE(about->objectName(), QStringLiteral("actionAbout"));
+    about->trigger();
+    QVERIFY(boxes.empty());
+    QCoreApplication::sendPostedEvents();
+    t406::SetMessageBoxSink(before);
+    QCOMPARE(boxes.size(), std::size_t{1});
+    const QString text = boxes.front().text;
+    for (const QString& part : {QStringLiteral("T406 ") + QString::fromLatin1(t406::version::kShown),
+                                QStringLiteral("Tolvan T406-8B"), QStringLiteral("Copyright (C) 2026 The T406 developers"),
+                                QStringLiteral("MIT licence"), QStringLiteral("man t406")}) {
+      QVERIFY2(text.contains(part), qPrintable(part + " not in " + text));
+    }
+    QVERIFY2(!text.contains(QStringLiteral("http")), qPrintable(text));
   }
 };
 

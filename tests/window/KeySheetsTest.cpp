@@ -136,8 +136,11 @@ class KeySheetsTest : public QObject, public Form1Fixture {
     QTest::newRow("wrong check group") << start + " = ULRA9" << "check group: the key gives ULRA8, found ULRA9";
     QTest::newRow("3K") << QString(start).replace(0, 2, QStringLiteral("3K"))
                         << "the key is for the 3K reel series, and this window's reels are the 6K series";
-    QTest::newRow("plain text") << "HELLO" << "series: must be 6K or 3K";
-    QTest::newRow("empty clipboard") << "" << "the key is empty";
+    const QString noKey = QStringLiteral("The clipboard holds no key: a key starts with 6K or 3K, or is a JSON record.");
+    QTest::newRow("plain text") << "hello" << noKey;
+    QTest::newRow("empty clipboard") << "" << noKey;
+    QTest::newRow("series misspelt") << QString(start).replace(0, 2, QStringLiteral("7K")) << noKey;
+    QTest::newRow("record after blanks") << " \n {\"settings\": 5}" << "was not applied: key record: settings: must be a JSON object";
   }
   void aBadKeyChangesNothing() {
     QFETCH(QString, text);

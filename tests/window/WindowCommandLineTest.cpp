@@ -66,6 +66,8 @@ class WindowCommandLineTest : public QObject {
     QTest::newRow("a FILE named like an option after --")
         << QStringList{"-platform", "offscreen", "--", "-sheet"} << QStringList{"t406", "-platform", "offscreen"}
         << kStartKey;
+    QTest::newRow("a FILE named like a Qt option after --")
+        << QStringList{"--", "-reverse"} << QStringList{"t406"} << kStartKey;
   }
   void qtOptionsAreLeftToQt() {
     QFETCH(QStringList, arguments);
@@ -73,6 +75,7 @@ class WindowCommandLineTest : public QObject {
     QFETCH(QString, key);
     WriteFile("@sheet", kStartKey.toUtf8() + "\n");
     WriteFile("-sheet", kStartKey.toUtf8());
+    WriteFile("-reverse", kStartKey.toUtf8());
     for (QString& argument : arguments) {
       if (argument == QLatin1String("@sheet")) argument = Folder.filePath(QStringLiteral("@sheet"));
     }
@@ -89,10 +92,14 @@ class WindowCommandLineTest : public QObject {
   void badArgumentsEndWithTwo_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << "t406: The following argument was not expected: --bogus";
-    QTest::newRow("unknown single-dash option") << QStringList{"-bogus"} << "-bogus";
-    QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << "not expected: b.txt";
-    QTest::newRow("key and file") << QStringList{"--key", kStartKey, "a.txt"} << "excludes";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "t406: unknown option '--bogus' (see t406 --help)";
+    QTest::newRow("unknown single-dash option") << QStringList{"-bogus"} << "unknown option '-bogus'";
+    QTest::newRow("misspelt option") << QStringList{"--kye", kStartKey}
+                                     << "t406: unknown option '--kye'; did you mean '--key'? (see t406 --help)";
+    QTest::newRow("option begun") << QStringList{"--ver"} << "did you mean '--version'?";
+    QTest::newRow("Qt flag with a value") << QStringList{"-reverse=1"} << "t406: unknown option '-reverse=1'";
+    QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << "t406: one FILE only: 'b.txt' is one too many";
+    QTest::newRow("key and file") << QStringList{"--key", kStartKey, "a.txt"} << "t406: give --key STRING or a FILE, not both";
     QTest::newRow("key without value") << QStringList{"--key"} << "--key";
     QTest::newRow("missing file") << QStringList{"missing.txt"}
                                   << "t406: Cannot read the key sheet \"missing.txt\": No such file or directory.";
@@ -123,18 +130,32 @@ class WindowCommandLineTest : public QObject {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: t406 [OPTIONS] [FILE]" << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "t406 1.0.6\n" << "";
-    QTest::newRow("bad argument") << QStringList{"--bogus"} << 2 << "" << "t406: The following argument was not expected";
+    QTest::addColumn<QString>("display");  ///< DISPLAY; empty: none, nor any other display
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: t406 [OPTIONS] [FILE]" << "" << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "t406 1.0.6\n" << "" << "";
+    QTest::newRow("bad argument") << QStringList{"--bogus"} << 2 << "" << "t406: unknown option '--bogus'" << "";
     QTest::newRow("bad sheet beside Qt options")
         << QStringList{"-platform", "offscreen", "-style", "fusion", "@bad"} << 2 << ""
-        << "bad: reel 4: side must be 1 or 2, found 3";
+        << "bad: reel 4: side must be 1 or 2, found 3" << "";
+    // No window can open: one line saying why and what to use instead, and exit code 1.
+    QTest::newRow("no display") << QStringList{} << 1 << ""
+                                << "t406: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                                   "without one, use t406-cli"
+                                << "";
+    QTest::newRow("a display nobody serves") << QStringList{} << 1 << ""
+                                             << "t406: cannot open the window on the display \":4093\"" << ":4093";
+    QTest::newRow("a platform plugin that is missing")
+        << QStringList{"-platform", "nonesuch"} << 1 << ""
+        << "t406: cannot open the window: Qt's platform plugin \"nonesuch\" could not start; without a display, "
+           "use t406-cli"
+        << ":4093";
   }
   void theProgramAnswersWithoutADisplay() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, display);
     WriteFile("bad", kStartKey.toUtf8().replace("ГГ1АА", "ГГ3АА"));
     for (QString& argument : arguments) {
       if (argument == QLatin1String("@bad")) argument = Folder.filePath(QStringLiteral("bad"));
@@ -142,9 +163,12 @@ class WindowCommandLineTest : public QObject {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+    // A window that starts by mistake ends at once, so the test fails at once.
+    environment.insert(QStringLiteral("T406_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(T406_PATH), arguments);
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(10000));
     const QString standardOutput = QString::fromUtf8(program.readAllStandardOutput());
     const QString standardError = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -155,6 +179,21 @@ class WindowCommandLineTest : public QObject {
     } else {
       QVERIFY2(standardError.contains(err), qPrintable(standardError));
       QCOMPARE(standardError.count('\n'), 1);
+    }
+  }
+
+  // --help reads as t406-cli's does: the usage first, plain words for what each option
+  // takes, nothing beyond 80 columns, every option of the window named.
+  void helpIsPlainAndFitsEightyColumns() {
+    const t406::WindowStart start = Read({"--help"});
+    QCOMPARE(start.exitCode, std::optional<int>(0));
+    const QStringList lines = QString::fromStdString(start.standardOutput).split(QLatin1Char('\n'));
+    QCOMPARE(lines.front(), QStringLiteral("Usage: t406 [OPTIONS] [FILE]"));
+    for (const QString& line : lines) QVERIFY2(line.size() <= 80, qPrintable(QString::number(line.size()) + ": " + line));
+    const QString help = QString::fromStdString(start.standardOutput);
+    for (const char* word : {"Excludes", "TEXT", "[Option", "REQUIRED"}) QVERIFY2(!help.contains(word), word);
+    for (const char* option : {"--key STRING", "--help", "--version", "FILE", "t406-cli"}) {
+      QVERIFY2(help.contains(option), option);
     }
   }
 

@@ -1,13 +1,11 @@
 #include "HelpText.h"
 
 #include <sstream>
-#include <vector>
 
 namespace t406 {
 
 namespace {
 
-constexpr std::size_t kWidth = 80;
 constexpr std::size_t kHelpColumn = 24;
 
 /// The words of text laid out in lines of at most width - indent columns after indent
@@ -18,7 +16,7 @@ std::string Wrapped(std::string_view text, std::size_t indent, std::string first
   std::size_t column = out.size();
   bool lineHasWords = false;
   for (std::string word; words >> word;) {
-    if (lineHasWords && column + 1 + word.size() > kWidth) {
+    if (lineHasWords && column + 1 + word.size() > kHelpWidth) {
       out += '\n' + std::string(indent, ' ');
       column = indent;
       lineHasWords = false;
@@ -32,21 +30,6 @@ std::string Wrapped(std::string_view text, std::size_t indent, std::string first
     lineHasWords = true;
   }
   return out + '\n';
-}
-
-/// "  -h, --help" or "      --mode WORD": the option's names and the value it takes.
-std::string Label(const CLI::Option& option) {
-  std::string label = "  ";
-  const auto& shorts = option.get_snames();
-  const auto& longs = option.get_lnames();
-  if (longs.empty()) {
-    label += "-" + shorts.front();
-  } else {
-    label += shorts.empty() ? "    " : "-" + shorts.front() + ", ";
-    label += "--" + longs.front();
-  }
-  if (option.get_type_size() != 0) label += " " + option.get_type_name();
-  return label;
 }
 
 /// One entry: the label, and the help beside it, or below it when the label is long.
@@ -70,19 +53,19 @@ std::string Paragraphs(std::string_view text) {
 
 }  // namespace
 
-std::string HelpText(const CLI::App& app, const HelpPage& page) {
+std::string HelpText(const HelpPage& page) {
   std::string help = "Usage: " + std::string(page.usage) + "\n" + Paragraphs(page.description);
-  const std::vector<const CLI::Option*> positionals =
-      app.get_options([](const CLI::Option* option) { return option->get_positional() && !option->nonpositional(); });
-  if (!positionals.empty()) {
+  if (!page.arguments.empty()) {
     help += "\nArguments:\n";
-    for (const CLI::Option* option : positionals) help += Entry("  " + option->get_name(true), option->get_description());
+    for (const HelpEntry& entry : page.arguments) help += Entry(entry.label, entry.help);
   }
   help += "\nOptions:\n";
-  for (const CLI::Option* option : app.get_options([](const CLI::Option* o) { return o->nonpositional(); })) {
-    help += Entry(Label(*option), option->get_description());
+  for (const HelpEntry& entry : page.options) help += Entry(entry.label, entry.help);
+  if (!page.footer.empty()) {
+    help += '\n';
+    help += page.footer;
+    help += '\n';
   }
-  if (!page.footer.empty()) help += "\n" + std::string(page.footer) + "\n";
   return help;
 }
 

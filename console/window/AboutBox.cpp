@@ -1,0 +1,36 @@
+#include "AboutBox.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "ErrorGuard.h"
+#include "MessageBoxes.h"
+#include "VersionRecord.h"
+
+#ifndef T406_COPYRIGHT
+#error "T406_COPYRIGHT must give the copyright's years and holder"
+#endif
+
+namespace t406 {
+
+QString AboutText() {
+  return QStringLiteral(
+             "T406 %1\n"
+             "A simulator of the Tolvan T406-8B rotor cipher machine.\n\n"
+             "Copyright (C) %2\n"
+             "Licensed under the MIT licence: free to use, change and share; it comes with no warranty.\n\n"
+             "The manual: run \"man t406\" in a terminal (\"man t406-cli\" for the command-line tool).")
+      .arg(GetVersionText(ProgramVersionRecord()), QStringLiteral(T406_COPYRIGHT));
+}
+
+void AddAboutEntry(QMenu& menu, QWidget* window) {
+  QAction* entry = menu.addAction(QStringLiteral("About T406"));
+  entry->setObjectName(QStringLiteral("actionAbout"));
+  // The box opens after the menu has closed.
+  QObject::connect(
+      entry, &QAction::triggered, window,
+      [window] { RunGuarded(window, [window] { ShowMessageBox(window, QMessageBox::Information, AboutText()); }); },
+      Qt::QueuedConnection);
+}
+
+}  // namespace t406
