@@ -54,6 +54,10 @@ QString DroppedFile(const QMimeData& data) {
   return data.urls().front().toLocalFile();
 }
 
+/// Whether a drop carries text to type or a key to apply: one local file, or text that is
+/// not a list of files (Qt gives several files' names as text too, never to be typed).
+bool CarriesText(const QMimeData& data) { return !DroppedFile(data).isEmpty() || (data.hasText() && !data.hasUrls()); }
+
 }  // namespace
 
 void TForm1::ConnectMessages() {
@@ -140,7 +144,7 @@ void TForm1::TypeDropped(const QMimeData& data) {
     }
     return;
   }
-  if (!data.hasText()) return;
+  if (!CarriesText(data)) return;
   const QByteArray text = data.text().toUtf8();
   const std::string_view utf8(text.constData(), static_cast<std::size_t>(text.size()));
   if (LooksLikeKey(utf8)) {
@@ -151,7 +155,7 @@ void TForm1::TypeDropped(const QMimeData& data) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DroppedFile(*event->mimeData()).isEmpty() || event->mimeData()->hasText()) event->acceptProposedAction();
+  if (CarriesText(*event->mimeData())) event->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent* event) {

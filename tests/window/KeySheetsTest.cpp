@@ -214,6 +214,8 @@ class KeySheetsTest : public QObject, public Form1Fixture {
     QTest::newRow("folder") << "." << QByteArray() << "Cannot read the key sheet \"%1\": it is a folder.";
     QTest::newRow("not UTF-8") << "latin1.txt" << QByteArray("6K \xC0\xC0" "1") << "The key sheet \"%1\" was not applied: "
                                                                                 "the key is not valid UTF-8 at byte 4.";
+    QTest::newRow("beyond 1 MB") << "large.txt" << QByteArray((1 << 20) + 1, ' ')
+                                 << "Cannot read the key sheet \"%1\": it is larger than a key sheet can be (1 MB).";
     QTest::newRow("tape text") << "tape.txt" << QByteArray("JNKZX E8L5U A\n")
                                << "The key sheet \"%1\" was not applied: series: must be 6K or 3K";
   }
@@ -267,11 +269,13 @@ class KeySheetsTest : public QObject, public Form1Fixture {
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Form.get(), &drop);
     QVERIFY(drop.isAccepted());
+    // The drop is read once it has returned, at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents();
     if (message.isEmpty()) {
-      QTRY_COMPARE(Sheets()->CurrentKey(), key);
+      QCOMPARE(Sheets()->CurrentKey(), key);
       QVERIFY(Boxes.empty());
     } else {
-      QTRY_COMPARE(Boxes.size(), std::size_t{1});
+      QCOMPARE(Boxes.size(), std::size_t{1});
       QVERIFY2(Boxes[0].text.contains(message), qPrintable(Boxes[0].text));
       QCOMPARE(Sheets()->CurrentKey(), before);
     }
@@ -281,8 +285,14 @@ class KeySheetsTest : public QObject, public Form1Fixture {
  private:
   t406::TKeySheets* Sheets() const { return Form->findChild<t406::TKeySheets*>(QStringLiteral("KeySheets")); }
 
+  // Answers the next dialogs with path; each asks to save in Save Key Sheet As…, to open
+  // in Open Key Sheet….
   void ChooseFile(const QString& path) {
-    t406::SetFileDialogSink([path](const t406::FileDialogRequest&) { return path; });
+    t406::SetFileDialogSink([path](const t406::FileDialogRequest& request) {
+      const bool save = request.purpose == t406::FileDialogRequest::Purpose::Save;
+      if (save != request.caption.startsWith(QLatin1String("Save"))) return QStringLiteral("/the wrong kind of dialog");
+      return path;
+    });
   }
 
   static QByteArray ReadFile(const QString& path) {

@@ -568,7 +568,9 @@ void MessagesTest::tapeMenuEntries() {
     QStringList shown;
     for (const QAction* action : menu->actions()) {
       if (action->isSeparator() || action->objectName().isEmpty() || !action->objectName().startsWith("action")) continue;
-      if (action->objectName().contains(QStringLiteral("Key"))) continue;
+      if (action->objectName().contains(QStringLiteral("Key")) || action->objectName() == QLatin1String("actionAbout")) {
+        continue;
+      }
       shown << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
     }
     return shown;
@@ -582,13 +584,18 @@ void MessagesTest::tapeMenuEntries() {
   QCOMPARE(entries(), (QStringList{"Type Clipboard", "Undo Keystroke\tBackspace", "Save Tape As…", "Clear Tape"}));
 
   std::unique_ptr<QMenu> menu(Form->ContextMenus().Build(t406::TMenuPlace::Tape, Form.get()));
-  // An entry acts once the menu has closed, from the event loop.
+  // An entry acts once the menu has closed, from the event loop: not at the trigger, at
+  // the next turn of the loop (so a fault shows at once, not after a wait).
   menu->findChild<QAction*>(QStringLiteral("actionUndo"))->trigger();
-  QTRY_VERIFY(Parts->Memo1->Text().isEmpty());
+  QCOMPARE(Parts->Memo1->Text().size(), 1);
+  QCoreApplication::sendPostedEvents();
+  QVERIFY(Parts->Memo1->Text().isEmpty());
   menu->findChild<QAction*>(QStringLiteral("actionTypeClipboard"))->trigger();
-  QTRY_COMPARE(Parts->Memo1->Text(), QStringLiteral("HELLO"));
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(Parts->Memo1->Text(), QStringLiteral("HELLO"));
   menu->findChild<QAction*>(QStringLiteral("actionClearTape"))->trigger();
-  QTRY_VERIFY(Parts->Memo1->Text().isEmpty());
+  QCoreApplication::sendPostedEvents();
+  QVERIFY(Parts->Memo1->Text().isEmpty());
   QCOMPARE(entries().at(1), QStringLiteral("Undo Clear Tape\tBackspace"));
   // The page's menu has no entry of this group.
   std::unique_ptr<QMenu> page(Form->ContextMenus().Build(t406::TMenuPlace::Page, Form.get()));
@@ -638,7 +645,8 @@ void MessagesTest::dropTypesTextAndAppliesKeys() {
   QApplication::sendEvent(Form.get(), &drop);
   QVERIFY(drop.isAccepted());
   QVERIFY(Parts->Memo1->Text().isEmpty());  // typed once the drop has returned
-  QTRY_COMPARE(Parts->Memo1->Text(), QStringLiteral("JNKZX "));
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(Parts->Memo1->Text(), QStringLiteral("JNKZX "));
   QVERIFY(Parts->Machine.Positions() != (std::array<int, 10>{}));
 
   QMimeData key;
@@ -659,6 +667,24 @@ void MessagesTest::dropTypesTextAndAppliesKeys() {
   Form->TypeDropped(file);
   QCOMPARE(Parts->Machine.Positions(), (std::array<int, 10>{}));
   QCOMPARE(Parts->Memo1->Text().size(), 8);
+  QVERIFY(Boxes.empty());
+
+  // Two files at once are neither taken nor typed: which of them would be meant?
+  Type("LL");
+  const std::array<int, 10> positions = Parts->Machine.Positions();
+  QFile other(dir.filePath(QStringLiteral("other.txt")));
+  QVERIFY(other.open(QIODevice::WriteOnly));
+  other.write("HELLO\n");
+  other.close();
+  QMimeData two;
+  two.setUrls({QUrl::fromLocalFile(sheet.fileName()), QUrl::fromLocalFile(other.fileName())});
+  QDragEnterEvent enterTwo(QPoint(20, 20), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+  enterTwo.ignore();
+  QApplication::sendEvent(Form.get(), &enterTwo);
+  QVERIFY(!enterTwo.isAccepted());
+  Form->TypeDropped(two);
+  QCOMPARE(Parts->Machine.Positions(), positions);
+  QCOMPARE(Parts->Memo1->Text().size(), 10);
   QVERIFY(Boxes.empty());
 }
 
