@@ -177,8 +177,7 @@ TEST(CliKeysTest, BadKeysAndClashesGetOneLineAndExitCode2) {
       {"keygen of a word", {"--keygen", "abc"}, "", "--keygen: must be a number from 1 to 100000, not abc"},
       {"keygen of too many", {"--keygen", "100001"}, "", "--keygen: must be a number from 1 to 100000, not 100001"},
       {"keygen of a fraction", {"--keygen", "2.5"}, "", "--keygen: must be a number from 1 to 100000, not 2.5"},
-      {"key from standard input beyond 1 MB", {"--key-file", "-", "A"}, nullptr,
-       "--key-file -: larger than a key file can be (1 MB)"},
+      {"a key beyond 1 MB", {"--key-file", "-", "A"}, nullptr, "--key-file -: larger than a key file can be (1 MB)"},
       {"seed without keygen", {"--seed", "4", "A"}, "", "--seed requires --keygen"},
       {"seed not a number", {"--keygen", "2", "--seed", "x"}, "", "--seed: must be a whole number"},
       {"negative seed", {"--keygen", "2", "--seed", "-1"}, "", "--seed: must be a whole number"},
@@ -186,8 +185,8 @@ TEST(CliKeysTest, BadKeysAndClashesGetOneLineAndExitCode2) {
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
-    // No input given: a key sheet of blanks one byte beyond the largest a key file can be.
-    const ToolResult result = RunTool(fault.args, fault.input ? fault.input : std::string((1 << 20) + 1, ' '));
+    // No input given: a good key with blanks after it, beyond the largest a key file can be.
+    const ToolResult result = RunTool(fault.args, fault.input ? fault.input : kStartKey + std::string(1 << 20, ' '));
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find(fault.message), std::string::npos) << result.err;
