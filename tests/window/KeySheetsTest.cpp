@@ -192,10 +192,10 @@ class KeySheetsTest : public QObject, public Form1Fixture {
 
   // A save that fails leaves the old file as it was and says why, with the file's name.
   // The new sheet is written beside the old one first; a name at the length limit
-  // leaves no room for that temporary name, so the write fails before the old file is
-  // touched, whoever runs the test.
+  // leaves no room for that temporary name (the name, a dot and at least one character),
+  // so the write fails before the old file is touched, whoever runs the test.
   void aFailedSaveLeavesTheOldFile() {
-    const QString path = Folder->filePath(QString(250, QLatin1Char('k')));
+    const QString path = Folder->filePath(QString(254, QLatin1Char('k')));
     WriteFile(path, "the old sheet\n");
     Form->ApplyKey(TKeySettings{});
     QVERIFY(!Sheets()->SaveKeySheetFile(path));
