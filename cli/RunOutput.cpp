@@ -4,8 +4,8 @@
 
 #include "JsonPieces.h"
 #include "RunReport.h"
+#include "Session.h"
 #include "StandardOutput.h"
-#include "Striker.h"
 #include "TextCodec.h"
 #include "TraceJson.h"
 
@@ -13,39 +13,44 @@ namespace t406 {
 
 namespace {
 
+/// The run's session: set up as the window starts, then as the run's settings say, with
+/// nothing kept for undo.
+void SetUp(TSession& session, const RunSettings& settings) {
+  session.ApplyKey(settings.key);
+  session.SetTracing(settings.trace);
+}
+
 /// Strikes one block of keys, writing a trace line for each under --trace.
-void StrikeBlock(Striker& striker, std::string_view block, bool trace, std::size_t& stroke) {
+void StrikeBlock(TSession& session, std::string_view block, bool trace, std::size_t& stroke) {
   for (const char index : block) {
-    const int key = static_cast<std::int8_t>(index);
-    if (!trace) {
-      striker.Strike(key);
-      continue;
-    }
-    const StrokeRecord record = striker.StrikeTraced(key);
-    WriteOut(JsonLine(StrokeJson(static_cast<int>(++stroke), record, striker.Machine().Positions())) + "\n");
+    session.Strike(static_cast<std::int8_t>(index));
+    if (!trace) continue;
+    WriteOut(JsonLine(StrokeJson(static_cast<int>(++stroke), *session.TracedStroke(), session.Machine().Positions())) +
+             "\n");
   }
 }
 
 }  // namespace
 
 void StrikeAndPrint(const RunSettings& settings, RunKeys& keys) {
-  Striker striker(settings);
+  TSession session(settings.modes, SessionOptions{false, settings.digits});
+  SetUp(session, settings);
   // The tape is written as it comes unless a record or the trace's last line needs it whole.
   const bool keepTape = settings.json || settings.trace;
   KeptTapes kept;
   std::size_t stroke = 0;
   for (std::string block; keys.keys.TakeFront(block);) {
-    StrikeBlock(striker, block, settings.trace, stroke);
-    const std::string printed = striker.TakeTape();
+    StrikeBlock(session, block, settings.trace, stroke);
+    const std::string printed = session.TakeTape();
     if (keepTape) {
       kept.tape.Append(printed);
     } else {
       WriteOut(Cp1250ToUtf8(printed));
     }
-    if (settings.digits) kept.letters.Append(striker.TakeLetterTape());
+    if (settings.digits) kept.letters.Append(session.TakeLetterTape());
   }
   if (settings.json) {
-    WriteRunJson(settings, striker, RunCounts{keys.struck, keys.skippedDead}, kept);
+    WriteRunJson(settings, session, RunCounts{keys.struck, keys.skippedDead}, kept);
   } else if (settings.trace) {
     WriteTraceTape(settings, kept);
   } else {

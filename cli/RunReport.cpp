@@ -47,14 +47,14 @@ std::string Members(const Json& object) {
 
 std::string DigitReadingText(std::string_view letters) { return Cp1250ToUtf8(DigitReading(letters)); }
 
-void WriteRunJson(const RunSettings& settings, const Striker& striker, const RunCounts& counts,
+void WriteRunJson(const RunSettings& settings, const TSession& session, const RunCounts& counts,
                   const KeptTapes& tapes) {
-  const TPrinter& printer = striker.Printer();
+  const TPrinter& printer = session.Printer();
   const Json middle{
       {"group_count", printer.GetGroupCount()},
       {"letter_count", printer.GetLetterCount()},
       {"figure_shift", printer.GetFigureShift()},
-      {"positions", striker.Machine().Positions()},
+      {"positions", session.Machine().Positions()},
       {"struck", counts.struck},
       {"skipped", counts.skipped},
   };

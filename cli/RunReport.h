@@ -4,7 +4,7 @@
 
 #include "ByteBlocks.h"
 #include "RunSettings.h"
-#include "Striker.h"
+#include "Session.h"
 
 namespace t406 {
 
@@ -24,7 +24,7 @@ struct KeptTapes {
 /// Writes the --json record of a run on one line: the tape, its bytes in hex and the digit
 /// reading (each written block by block), the counters, the positions, the counts, and
 /// every setting in the words the options take.
-void WriteRunJson(const RunSettings& settings, const Striker& striker, const RunCounts& counts,
+void WriteRunJson(const RunSettings& settings, const TSession& session, const RunCounts& counts,
                   const KeptTapes& tapes);
 
 /// Writes the last line of a trace without --json: {"tape": …}, with "digits" under

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CipherMachine.h"
-#include "Striker.h"
+#include "StrokeRecord.h"
 
 namespace t406 {
 
