@@ -90,6 +90,11 @@ NumberedKey ReadNumberedKey(std::string_view text) {
   return key;
 }
 
+/// Whether a line starts with a key's number, or is a JSON record with one.
+bool StartsNumbered(std::string_view line) {
+  return (SkipSpaces(line).starts_with('{') ? RecordNumber(line) : LineNumber(line)).has_value();
+}
+
 /// A text that is one JSON record, written over several lines.
 bool IsOneRecord(std::string_view text) { return SkipSpaces(text).starts_with('{') && Json::accept(text); }
 
@@ -135,7 +140,10 @@ KeySheetText ReadKeySheetText(std::string_view utf8) {
   std::string_view text = utf8;
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const std::vector<Line> lines = FilledLines(text);
-  if (lines.size() <= 1 || IsOneRecord(text)) return SingleKey(text, lines.empty() ? 1 : lines.front().number);
+  // A list is known by its first key's number; any other text is one key, as always.
+  if (lines.size() <= 1 || IsOneRecord(text) || !StartsNumbered(lines.front().text)) {
+    return SingleKey(text, lines.empty() ? 1 : lines.front().number);
+  }
   return KeyListOf(lines);
 }
 

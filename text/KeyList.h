@@ -39,9 +39,10 @@ struct KeySheetText {
 
 /// Reads a key sheet: a single key in either accepted form (KeyText), or a key list, one
 /// key a line as t406-cli --keygen prints them (the number, blanks, the key line) or one
-/// JSON record a line (--keygen --json, its "number" giving the key's number). Blank
-/// lines are left out. In a list every line must be a numbered key and no number may
-/// stand twice; the error names the line.
+/// JSON record a line (--keygen --json, its "number" giving the key's number). A text of
+/// several lines is a list when its first key carries a number. Blank lines are left
+/// out. In a list every line must be a numbered key and no number may stand twice; the
+/// error names the line.
 KeySheetText ReadKeySheetText(std::string_view utf8);
 
 /// A key's number as a list prints it: two digits or more ("01", "12", "100").

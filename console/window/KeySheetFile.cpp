@@ -21,12 +21,17 @@ KeySheetFileResult ReadKeySheetFile(const QString& path) {
   if (info.isDir()) return {{}, Failure("read", path, QStringLiteral("it is a folder"))};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {{}, Failure("read", path, file.errorString())};
-  QByteArray bytes = file.read(kLargestKeySheet + 1);
+  QByteArray bytes = file.read(static_cast<qint64>(kLargestKeyList) + 1);
   if (file.error() != QFileDevice::NoError) return {{}, Failure("read", path, file.errorString())};
-  if (bytes.size() > kLargestKeySheet) {
-    return {{}, Failure("read", path, QStringLiteral("it is larger than a key sheet can be (1 MB)"))};
+  if (bytes.size() > static_cast<qsizetype>(kLargestKeyList)) {
+    return {{}, Failure("read", path, QStringLiteral("it is larger than a key list can be (96 MB)"))};
   }
   return {bytes, {}};
+}
+
+QString KeySheetSizeFault(const QString& path, const KeySheetText& sheet, qsizetype bytes) {
+  if (sheet.IsList() || bytes <= static_cast<qsizetype>(kLargestKeySheet)) return {};
+  return Failure("read", path, QStringLiteral("it is larger than a key sheet can be (1 MB)"));
 }
 
 KeySheetFileResult WriteKeySheetFile(const QString& path, const QByteArray& bytes) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "KeyList.h"
+
 namespace t406 {
 
 /// What reading or writing a key sheet gave: the file's bytes, or the reason it failed.
@@ -13,11 +15,12 @@ struct KeySheetFileResult {
   bool Ok() const { return error.isEmpty(); }
 };
 
-/// The largest key sheet read: a key line or a JSON record is far smaller.
-inline constexpr qint64 kLargestKeySheet = 1 << 20;
-
-/// Reads a key sheet file whole (at most kLargestKeySheet bytes).
+/// Reads a key sheet file whole: a key list may be as long as kLargestKeyList, a single
+/// key (which the caller tells apart) at most kLargestKeySheet.
 KeySheetFileResult ReadKeySheetFile(const QString& path);
+
+/// The error for a file that holds a single key and is larger than one may be, or empty.
+QString KeySheetSizeFault(const QString& path, const KeySheetText& sheet, qsizetype bytes);
 
 /// Writes a key sheet atomically: the old file stays whole until the new one is
 /// complete, and stays as it was when writing fails.

@@ -10,6 +10,7 @@
 #include "CipherReelView.h"
 #include "ErrorGuard.h"
 #include "FileDialogs.h"
+#include "KeyListChooser.h"
 #include "KeySheetFile.h"
 #include "KeyString.h"
 #include "KeyText.h"
@@ -74,12 +75,22 @@ void TKeySheets::SaveKeySheetAs() {
 }
 
 bool TKeySheets::ApplyKeyText(const QByteArray& utf8, const QString& source) {
-  const KeyTextResult read = ReadWindowKey(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-  if (!read) {
-    Fail(QStringLiteral("%1 was not applied: %2.").arg(source, QString::fromStdString(read.error)));
+  return ApplySheet(ReadKeySheetText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))), source);
+}
+
+bool TKeySheets::ApplySheet(const KeySheetText& sheet, const QString& source) {
+  if (!sheet) {
+    Fail(QStringLiteral("%1 was not applied: %2.").arg(source, QString::fromStdString(sheet.error)));
     return false;
   }
-  ApplyKey(*read.key);
+  const KeySheetEntry* entry = sheet.keys.size() == 1 ? &sheet.keys.front() : ChooseListKey(Window, sheet, source);
+  if (entry == nullptr) return false;
+  if (const std::string fault = WindowKeyFault(entry->key); !fault.empty()) {
+    const QString which = entry->number ? QStringLiteral("Key %1 of %2").arg(QString::fromStdString(KeyNumberText(*entry->number)), source.at(0).toLower() + source.mid(1)) : source;
+    Fail(QStringLiteral("%1 was not applied: %2.").arg(which, QString::fromStdString(fault)));
+    return false;
+  }
+  ApplyKey(entry->key);
   return true;
 }
 
@@ -97,7 +108,13 @@ bool TKeySheets::OpenKeySheetFile(const QString& path) {
     Fail(file.error);
     return false;
   }
-  return ApplyKeyText(file.bytes, QStringLiteral("The key sheet \"%1\"").arg(path));
+  const KeySheetText sheet =
+      ReadKeySheetText(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+  if (const QString tooLarge = KeySheetSizeFault(path, sheet, file.bytes.size()); !tooLarge.isEmpty()) {
+    Fail(tooLarge);
+    return false;
+  }
+  return ApplySheet(sheet, QStringLiteral("The key sheet \"%1\"").arg(path));
 }
 
 bool TKeySheets::SaveKeySheetFile(const QString& path) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "CipherMachine.h"
+#include "KeyList.h"
 #include "KeySettings.h"
 
 class QMenu;
@@ -42,10 +43,13 @@ class TKeySheets : public QObject {
   /// Asks for a file name and saves the key sheet there.
   void SaveKeySheetAs();
 
-  /// Reads UTF-8 text as a key (a key line or a JSON record) and applies it. When it is
-  /// none, or not a key this window takes, one error box says why, naming `source`, and
-  /// nothing changes. True when the key was applied.
+  /// Reads UTF-8 text as a key sheet (a key line, a JSON record or a key list) and applies
+  /// its key as ApplySheet does.
   bool ApplyKeyText(const QByteArray& utf8, const QString& source);
+  /// Applies the key of a key sheet: its one key, or the key the operator chooses of its
+  /// list (nothing when cancelled). A sheet that holds no key, or a key this window does
+  /// not take, gets one error box naming `source`. True when a key was applied.
+  bool ApplySheet(const KeySheetText& sheet, const QString& source);
   /// Applies a key the window takes (the 6K series).
   void ApplyKey(const TKeySettings& key);
   /// Opens a key sheet file and applies its key; false (after one error box) when it

@@ -17,6 +17,8 @@ namespace t406 {
 namespace {
 
 constexpr int kBadArgument = 2;
+// No --key-number: the numbers of a list are 0 and above.
+constexpr int kNoNumber = -1;
 
 // Qt's own options that take a value, by name without dashes.
 constexpr std::array<std::string_view, 16> kQtValueOptions = {
@@ -35,9 +37,10 @@ constexpr const char* kDescription =
     "The Tolvan T406-8B cipher machine in a window.\n\n"
     "With --key STRING or a key sheet FILE (a key string, a line of a key list or the JSON "
     "record of t406-cli --json) the window starts with that key's reels and positions; the "
-    "modes, the tape and the counters start as always. Qt's own options (-style, -platform, "
-    "-display, -geometry, ...) are left to Qt; after -- every argument is a FILE. Without a "
-    "display, use t406-cli.";
+    "modes, the tape and the counters start as always. A key list of t406-cli --keygen as "
+    "FILE opens with a chooser of its keys, or gives key N with --key-number N. Qt's own "
+    "options (-style, -platform, -display, -geometry, ...) are left to Qt; after -- every "
+    "argument is a FILE. Without a display, use t406-cli.";
 
 constexpr const char* kFooter =
     "Examples:\n"
@@ -95,19 +98,45 @@ void Refuse(WindowStart& start, const std::string& message) {
   start.standardError = "t406: " + OneLine(message) + "\n";
 }
 
+/// Takes the key of a sheet: its one key, the key numbered N, or (a list without N) the
+/// list, for the chooser.
+void TakeKey(WindowStart& start, KeySheetText sheet, int number, const std::string& where) {
+  const KeySheetEntry* entry = nullptr;
+  if (number != kNoNumber) {
+    if (!sheet.IsList()) return Refuse(start, where + ": holds one key without a number; leave out --key-number");
+    entry = sheet.Find(number);
+    if (entry == nullptr) {
+      return Refuse(start, where + ": the list holds no key " + KeyNumberText(number) + "; its numbers are " +
+                               KeyNumbersText(sheet));
+    }
+  } else if (sheet.keys.size() == 1) {
+    entry = &sheet.keys.front();
+  } else {
+    start.keyList = std::move(sheet);
+    start.keyListSource = where;
+    return;
+  }
+  if (const std::string fault = WindowKeyFault(entry->key); !fault.empty()) return Refuse(start, where + ": " + fault);
+  start.key = entry->key;
+}
+
 /// Reads the key of --key (no file) or of a FILE.
-void ReadKey(WindowStart& start, const std::string& keyText, const std::optional<std::string>& file) {
-  std::string text = keyText;
+void ReadKey(WindowStart& start, const std::string& keyText, const std::optional<std::string>& file, int number) {
+  QByteArray text = QByteArray::fromStdString(keyText);
   std::string where = "--key";
   if (file) {
     const KeySheetFileResult read = ReadKeySheetFile(QString::fromLocal8Bit(file->c_str()));
     if (!read.Ok()) return Refuse(start, read.error.toStdString());
-    text = read.bytes.toStdString();
+    text = read.bytes;
     where = *file;
   }
-  const KeyTextResult key = ReadWindowKey(text);
-  if (!key) return Refuse(start, where + ": " + key.error);
-  start.key = key.key;
+  KeySheetText sheet = ReadKeySheetText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+  if (!sheet) return Refuse(start, where + ": " + sheet.error);
+  if (file) {
+    const QString tooLarge = KeySheetSizeFault(QString::fromLocal8Bit(file->c_str()), sheet, text.size());
+    if (!tooLarge.isEmpty()) return Refuse(start, tooLarge.toStdString());
+  }
+  TakeKey(start, std::move(sheet), number, where);
 }
 
 WindowStart Answered(WindowStart& start, const std::string& text) {
@@ -144,6 +173,11 @@ WindowStart ReadWindowCommandLine(int argc, const char* const* argv) {
           ->type_name("STRING");
   CLI::Option* fileOption =
       app.add_option("FILE", file, "Start with the key of this key sheet file; not with --key")->type_name("FILE");
+  int number = 0;
+  CLI::Option* numberOption =
+      app.add_option("--key-number", number, "Take key N of the key list that FILE (or --key) holds")
+          ->type_name("N")
+          ->check(CLI::Range(0, kHighestKeyNumber).description(""));
   std::reverse(own.begin(), own.end());
   try {
     app.parse(own);
@@ -166,10 +200,13 @@ WindowStart ReadWindowCommandLine(int argc, const char* const* argv) {
     Refuse(start, "give --key STRING or a FILE, not both");
     return start;
   }
+  const int chosen = numberOption->count() > 0 ? number : kNoNumber;
   if (fileOption->count() > 0) {
-    ReadKey(start, keyText, file);
+    ReadKey(start, keyText, file, chosen);
   } else if (keyOption->count() > 0) {
-    ReadKey(start, keyText, std::nullopt);
+    ReadKey(start, keyText, std::nullopt, chosen);
+  } else if (chosen != kNoNumber) {
+    Refuse(start, "--key-number takes a key of the list that FILE holds; give FILE");
   }
   return start;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "KeyList.h"
 #include "KeyString.h"
 
 namespace t406 {
@@ -20,9 +21,13 @@ struct WindowStart {
   /// application object is given. None of t406's own arguments is among them.
   std::vector<std::string> qtArguments;
   std::optional<TKeySettings> key;  ///< the key of --key STRING or of FILE
+  /// A key list of FILE (or --key) given without --key-number: the window opens with the
+  /// chooser of its keys.
+  std::optional<KeySheetText> keyList;
+  std::string keyListSource;  ///< where the list came from, as the chooser names it
 };
 
-/// Reads `t406 [--key STRING | FILE]` beside Qt's own options (-style, -platform,
+/// Reads `t406 [--key STRING | FILE] [--key-number N]` beside Qt's own options (-style, -platform,
 /// -display, -geometry, ... with their values, with one or two dashes), which are
 /// recognised by name and left to Qt, never taken for a FILE.
 WindowStart ReadWindowCommandLine(int argc, const char* const* argv);

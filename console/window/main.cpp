@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "KeySheets.h"
 #include "QuitWhenShown.h"
 #include "SessionBus.h"
 #include "StartFailure.h"
@@ -41,6 +42,19 @@ int main(int argc, char* argv[]) {
   return t406::RunMainWindow([&start] {
     auto form = std::make_unique<t406::TForm1>(t406::ProgramVersionRecord());
     if (start.key) form->ApplyKey(*start.key);
+    if (start.keyList) {
+      // The chooser of a list's keys opens over the window, once it is shown.
+      t406::TForm1* window = form.get();
+      QMetaObject::invokeMethod(
+          window,
+          [window, &start] {
+            window->Guarded([&] {
+              window->findChild<t406::TKeySheets*>()->ApplySheet(
+                  *start.keyList, QStringLiteral("The key sheet \"%1\"").arg(QString::fromStdString(start.keyListSource)));
+            });
+          },
+          Qt::QueuedConnection);
+    }
     return form;
   });
 }

@@ -108,6 +108,8 @@ TEST(KeyListTest, FaultsOfAListNameTheLine) {
       Fault{"a line that is not a key", list + "hello\n", "line 4: series: must be 6K or 3K, found \"hello\""},
       Fault{"a key without a number", list + test::kStartKeyString + "\n",
             "line 4: each line of a key list starts with the key's number, as t406-cli --keygen prints it"},
+      Fault{"two lines, the first without a number", std::string(test::kStartKeyString) + "\n" + list,
+            "the text holds more than one line; give one key"},
       Fault{"a wrong check group", "7\t" + std::string(test::kStartKeyString).replace(
                                                std::string(test::kStartKeyString).size() - 5, 5, "AAAAA") + "\n" + list,
             "line 1: "},

@@ -1,10 +1,14 @@
 // Keys between the window and t406-cli: a key copied from the window enciphers a
 // message in the tool exactly as the window does, and a key list of the tool pastes
-// into the window, check groups and all.
+// into the window, check groups and all, line by line or opened whole.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "FileDialogs.h"
+#include "KeyListChooser.h"
 
 #include "Form1Fixture.h"
 #include "KeyGenerator.h"
@@ -70,6 +74,32 @@ class KeyRoundTripTest : public QObject, public Form1Fixture {
         QCOMPARE(Encipher() + '\n', RunTool({"--key", line, kMessage}));
       }
     }
+  }
+
+  // A month's list made by the tool opens in the window: key 12 chosen by its number
+  // enciphers HELLO as the tool's --key-file month.txt --key-number 12 does.
+  void aMonthsListOpensInTheWindowByNumber() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("month.txt"));
+    QFile month(path);
+    QVERIFY(month.open(QIODevice::WriteOnly));
+    month.write(RunTool({"--keygen", "31", "--seed", "7"}).toUtf8());
+    month.close();
+    t406::SetFileDialogSink([path](const t406::FileDialogRequest&) { return path; });
+    t406::SetKeyChooserSink([](t406::TKeyListChooser& chooser) {
+      chooser.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+      QTest::keyClicks(chooser.NumberEdit(), QStringLiteral("12"));
+      QTest::keyClick(chooser.NumberEdit(), Qt::Key_Return);
+    });
+    Sheets()->OpenKeySheet();
+    t406::SetKeyChooserSink({});
+    t406::SetFileDialogSink({});
+    QVERIFY2(Boxes.empty(), qPrintable(Boxes.empty() ? QString() : Boxes[0].text));
+    Choose(Parts->rgDeCodeMode, t406::kEncipher);
+    Type("HELLO");
+    QCOMPARE(Parts->Memo1->Text() + '\n', RunTool({"--key-file", path, "--key-number", "12", "HELLO"}));
   }
 
  private:

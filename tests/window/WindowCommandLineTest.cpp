@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "KeyGenerator.h"
 #include "KeyString.h"
 #include "WindowCommandLine.h"
 
@@ -88,6 +89,36 @@ class WindowCommandLineTest : public QObject {
     QCOMPARE(start.key ? QString::fromStdString(t406::KeyString(*start.key)) : QString(), key);
   }
 
+  // A key list as FILE: --key-number N takes key N; without it the window is to open
+  // with the chooser of the list's keys (a list of one key needs none).
+  void aKeyListGivesTheKeyOfItsNumber_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("keyNumber");   ///< the key then set, of the list; 0: none
+    QTest::addColumn<int>("listKeys");    ///< the keys the chooser is to show; 0: no chooser
+    QTest::newRow("number") << QStringList{"@month", "--key-number", "12"} << 12 << 0;
+    QTest::newRow("number first") << QStringList{"--key-number", "3", "@month"} << 3 << 0;
+    QTest::newRow("no number") << QStringList{"@month"} << 0 << 31;
+    QTest::newRow("a list of one") << QStringList{"@one"} << 1 << 0;
+    QTest::newRow("a list in --key") << QStringList{"--key", "@lines", "--key-number", "31"} << 31 << 0;
+  }
+  void aKeyListGivesTheKeyOfItsNumber() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, keyNumber);
+    QFETCH(int, listKeys);
+    const QStringList month = MonthList();
+    WriteFile("month", month.join('\n').toUtf8());
+    WriteFile("one", month[0].toUtf8());
+    for (QString& argument : arguments) {
+      if (argument == QLatin1String("@lines")) argument = month.join('\n');
+      if (argument.startsWith('@')) argument = Folder.filePath(argument.mid(1));
+    }
+    const t406::WindowStart start = Read(arguments);
+    QVERIFY2(!start.exitCode, start.standardError.c_str());
+    const QString key = keyNumber == 0 ? QString() : month[keyNumber - 1].mid(3);
+    QCOMPARE(start.key ? QString::fromStdString(t406::KeyString(*start.key)) : QString(), key);
+    QCOMPARE(start.keyList ? static_cast<int>(start.keyList->keys.size()) : 0, listKeys);
+  }
+
   // Every bad argument is one line on standard error and exit code 2.
   void badArgumentsEndWithTwo_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -109,10 +140,23 @@ class WindowCommandLineTest : public QObject {
                             << "this window's reels are the 6K series";
     QTest::newRow("line break in a key") << QStringList{"--key", "6K\nАА1АА"} << "more than one line";
     QTest::newRow("empty FILE") << QStringList{""} << "t406: Cannot read the key sheet \"\": no file name was given.";
+    QTest::newRow("number not in the list") << QStringList{"@month", "--key-number", "32"}
+                                            << "month: the list holds no key 32; its numbers are 01 to 31";
+    QTest::newRow("number of a single key") << QStringList{"@single", "--key-number", "1"}
+                                            << "single: holds one key without a number; leave out --key-number";
+    QTest::newRow("number without FILE") << QStringList{"--key-number", "1"} << "--key-number takes a key of the list";
+    QTest::newRow("a number twice") << QStringList{"@twice"} << "twice: line 32: key 02 stands twice (first on line 2)";
   }
   void badArgumentsEndWithTwo() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
+    const QStringList month = MonthList();
+    WriteFile("month", month.join('\n').toUtf8());
+    WriteFile("twice", (month.join('\n') + '\n' + month[1]).toUtf8());
+    WriteFile("single", kStartKey.toUtf8());
+    for (QString& argument : arguments) {
+      if (argument.startsWith('@')) argument = Folder.filePath(argument.mid(1));
+    }
     const t406::WindowStart start = Read(arguments);
     QCOMPARE(start.exitCode, std::optional<int>(2));
     const QString error = QString::fromStdString(start.standardError);
@@ -227,6 +271,16 @@ class WindowCommandLineTest : public QObject {
   }
 
  private:
+  /// A month's list as t406-cli --keygen 31 writes it, one line a key.
+  static QStringList MonthList() {
+    t406::KeySource source(7);
+    QStringList lines;
+    for (int number = 1; number <= 31; ++number) {
+      lines << QString::fromStdString(t406::KeyNumberText(number) + "\t" + t406::KeyString(t406::RandomKey(source)));
+    }
+    return lines;
+  }
+
   static QString CheckGroupOf(const QString& key) {
     const t406::KeyTextResult read = t406::ReadKeyLine(key.toStdString());
     return read ? QString::fromStdString(t406::KeyString(*read.key)).right(5) : QString();
