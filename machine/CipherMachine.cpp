@@ -52,12 +52,50 @@ constexpr std::array<ContactIndex, 3> kContactKey = [] {
   return keys;
 }();
 
-int ToStack(int plate) { return (plate + kPlateOffset) % kContacts; }
-int ToPlate(int stack) { return (stack + kContacts - kPlateOffset) % kContacts; }
+constexpr int ToStack(int plate) { return (plate + kPlateOffset) % kContacts; }
+constexpr int ToPlate(int stack) { return (stack + kContacts - kPlateOffset) % kContacts; }
 
 // A walk passes the stack at most once per loop-back wire and once more; a row has at
 // most 30 wires, so more passes than this mean the stack map is no permutation.
 constexpr int kMaxPasses = kContacts + 1;
+
+// The byte tables the keystroke is folded into. In the ones that end a pass, a value from
+// kLoop on names a loop-back wire: the stack contact to go round from is value - kLoop.
+constexpr std::uint8_t kNone = 0xff;
+constexpr std::uint8_t kBroken = 0xfe;
+constexpr std::uint8_t kNoKey = 31;
+constexpr unsigned kLoop = 32;
+using ByteRow = std::array<std::uint8_t, 32>;
+
+/// Per mode and key 0..29: the stack contact at which the key's signal enters reel 10 (the
+/// keyboard contact, the entry wiring and the plate offset in one), or kNone.
+constexpr std::array<ByteRow, 3> kKeyStack = [] {
+  std::array<ByteRow, 3> rows{};
+  for (int m = 0; m < 3; ++m) {
+    rows[m].fill(kNone);
+    for (int k = 0; k < kContacts; ++k) {
+      const int c = KeyContactTable[m][k] - 1;
+      if (c >= 0) rows[m][k] = static_cast<std::uint8_t>(ToStack(EntryContactTable[c] - 1));
+    }
+  }
+  return rows;
+}();
+
+/// Per mode and stack contact leaving reel 10 on the way back: the key (kNoKey for none),
+/// or kLoop + the stack contact at which a loop-back wire sends the signal into reel 1.
+constexpr std::array<ByteRow, 3> kExit = [] {
+  std::array<ByteRow, 3> rows{};
+  for (int m = 0; m < 3; ++m) {
+    rows[m].fill(kNoKey);
+    for (int s = 0; s < kContacts; ++s) {
+      const int e = kEntryInverse[ToPlate(s)];
+      const int f = kLoopInverse[m][e];
+      const int key = kContactKey[m][e];
+      rows[m][s] = static_cast<std::uint8_t>(f >= 0 ? kLoop + ToStack(f) : (key < 0 ? kNoKey : key));
+    }
+  }
+  return rows;
+}();
 
 }  // namespace
 
@@ -109,9 +147,19 @@ int TCipherMachine::Walk(int c, int deCodeMode, Forward&& forward, Backward&& ba
 }
 
 int TCipherMachine::CipherKey(int key, int deCodeMode) const {
+  if (FoldedTablesCurrent()) return FoldedCode(key, deCodeMode, [this](int n) { return Reels[n].GetIndexActCipher(); });
+  if (!AllPermutations()) return CipherKeyByStackMap(key, deCodeMode);
+  return CipherKeyByReels(key, deCodeMode);
+}
+
+int TCipherMachine::StrikeKey(int key, int deCodeMode) {
+  if (!PrepareFoldedTables()) return CipherKeyByStackMap(key, deCodeMode);
+  return FoldedCode(key, deCodeMode, [this](int n) { return Reels[n].GetIndexActCipher(); });
+}
+
+int TCipherMachine::CipherKeyByReels(int key, int deCodeMode) const {
   const int c = KeyContactTable[ModeIndex][key] - 1;
   if (c < 0) return -1;
-  if (!AllPermutations()) return CipherKeyByStackMap(key, deCodeMode);
   auto forward = [this](int x, int) {
     int s = ToStack(x);
     for (int n = kReels; n >= 1; --n) s = Reel(n).CodeRigthToLeft(s);
@@ -124,6 +172,101 @@ int TCipherMachine::CipherKey(int key, int deCodeMode) const {
   };
   const int e = Walk(c, deCodeMode, forward, backward);
   return e < 0 ? -1 : ContactToKey(e);
+}
+
+bool TCipherMachine::RefreshFoldedTables() {
+  const std::uint64_t sum = StampSum();
+  if (sum != FoldedSum) {
+    FoldedSum = sum;
+    FoldedPermutations = AllPermutations();
+  }
+  if (!FoldedPermutations) return false;
+  if (TurnStamp == Reels[0].Stamp() && TurnMode == ModeIndex) return true;
+  for (int encipher = 0; encipher < 2; ++encipher) {
+    const ReflectorRowEntries& row = (encipher ? ReflectorTableEncipher : ReflectorTableDecipher)[ModeIndex];
+    for (int p = 0; p < kContacts; ++p) {
+      const std::uint8_t* reel1 = Reels[0].RowAt(p);
+      TurnRow& turn = Turn[encipher][p];
+      turn.fill(kBroken);
+      for (int s = 0; s < kContacts; ++s) {
+        const int y = ToPlate(reel1[s]);
+        const int c = row[kLoopBackHalf + y] - 1;
+        if (row[y] != 0) {
+          turn[s] = reel1[TCipherReel::kRowBack + ToStack(row[y] - 1)];
+        } else if (c >= 0) {
+          turn[s] = static_cast<std::uint8_t>(kLoop + ToStack(EntryContactTable[c] - 1));
+        }
+      }
+    }
+  }
+  TurnStamp = Reels[0].Stamp();
+  TurnMode = ModeIndex;
+  return true;
+}
+
+// 21 dependent byte look-ups when no loop-back wire is taken: the key's stack contact,
+// reels 10 to 2, reel 1 with the reflector, reels 2 to 10, the key it comes back on.
+template <class Position>
+int TCipherMachine::FoldedCode(int key, int deCodeMode, Position&& position) const {
+  unsigned s = kKeyStack[ModeIndex][key];
+  if (s == kNone) return -1;
+  std::array<const std::uint8_t*, kReels> row{};  // reel n at n - 1, at its position
+  for (int n = 0; n < kReels; ++n) row[n] = Reels[n].RowAt(position(n));
+  const TurnRow& turn = Turn[deCodeMode == kEncipher][position(0)];
+  const ByteRow& exit = kExit[ModeIndex];
+  unsigned t = 0;
+  for (int pass = 1;; ++pass) {
+    for (int n = kReels - 1; n >= 1; --n) s = row[n][s];
+    t = turn[s];
+    if (t < kLoop) break;
+    if (t == kBroken || pass == kMaxPasses) return -1;
+    s = t - kLoop;
+  }
+  for (int pass = 1;; ++pass) {
+    for (int n = 1; n < kReels; ++n) t = row[n][TCipherReel::kRowBack + t];
+    const unsigned v = exit[t];
+    if (v < kLoop) return v == kNoKey ? -1 : static_cast<int>(v);
+    if (pass == kMaxPasses) return -1;
+    t = row[0][TCipherReel::kRowBack + v - kLoop];
+  }
+}
+
+void TCipherMachine::CodeAhead(std::span<const std::int8_t> keys, int deCodeMode, std::int8_t* results,
+                               bool moveReels) {
+  std::array<std::array<std::uint8_t, kReels>, kRunStretch> at;
+  std::array<std::uint8_t, kReels> now{};
+  std::array<const std::uint8_t*, kReels> rows{};
+  std::array<int, kReels> direction{};
+  for (int n = 0; n < kReels; ++n) {
+    now[n] = static_cast<std::uint8_t>(Reels[n].GetIndexActCipher());
+    rows[n] = Reels[n].RowAt(0);
+    direction[n] = Reels[n].GetDirection();
+  }
+  auto byte = [&](int n, int offset) { return rows[n - 1][now[n - 1] * sizeof(TCipherReel::Row) + offset + direction[n - 1]]; };
+  // The same chains as StepChain, on the positions alone.
+  auto chain = [&](const std::array<int, 5>& order) {
+    std::array<bool, 5> steps{};
+    bool free = true;
+    for (int i = 0; i < 5; ++i) {
+      steps[i] = free;
+      if (i < 4) free = free & (byte(order[i], TCipherReel::kRowSensed) == 0);
+    }
+    for (int i = 0; i < 5; ++i) {
+      const std::uint8_t next = byte(order[i], TCipherReel::kRowNext);
+      now[order[i] - 1] = steps[i] ? next : now[order[i] - 1];
+    }
+  };
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    at[i] = now;
+    chain({2, 4, 6, 8, 10});
+    chain({9, 7, 5, 3, 1});
+  }
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const int key = keys[i] == kSpaceBar ? kSpaceCodedAs : keys[i];
+    results[i] = static_cast<std::int8_t>(FoldedCode(key, deCodeMode, [&at, i](int n) { return at[i][n]; }));
+  }
+  if (!moveReels) return;
+  for (int n = 0; n < kReels; ++n) Reels[n].StoreIndexActCipher(now[n]);
 }
 
 int TCipherMachine::CipherKeyByStackMap(int key, int deCodeMode) const {
@@ -204,27 +347,6 @@ bool TCipherMachine::AllPermutations() const {
     if (!reel.IsPermutation()) return false;
   }
   return true;
-}
-
-StepReport TCipherMachine::StepReelStack() {
-  StepReport report;
-  // Each chain senses all its pins before any of its reels moves; a reel further along
-  // steps only when no reel between it and the driving reel shows a blocking pin.
-  auto chain = [this, &report](std::array<int, 5> order, int& heldBy, int& heldPin) {
-    int free = 1;  // reels of the chain, from the driving one, that may step
-    while (free < 5 && !Reel(order[free - 1]).IsBlockPin()) ++free;
-    if (free < 5) {
-      heldBy = order[free - 1];
-      heldPin = Reel(heldBy).SensingPosition();
-    }
-    for (int i = free - 1; i >= 0; --i) {
-      Reel(order[i]).Step();
-      report.stepped |= static_cast<std::uint16_t>(1u << (order[i] - 1));
-    }
-  };
-  chain({2, 4, 6, 8, 10}, report.evenHeldBy, report.evenHeldPin);
-  chain({9, 7, 5, 3, 1}, report.oddHeldBy, report.oddHeldPin);
-  return report;
 }
 
 }  // namespace t406

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "CipherReel.h"
@@ -84,13 +87,39 @@ class TCipherMachine {
       return {};
     }
     const int coded = key == kSpaceBar ? kSpaceCodedAs : key;
-    print(static_cast<std::int16_t>(trace ? CipherKeyTraced(coded, deCodeMode, *trace) : CipherKey(coded, deCodeMode)));
+    print(static_cast<std::int16_t>(trace ? CipherKeyTraced(coded, deCodeMode, *trace) : StrikeKey(coded, deCodeMode)));
     return StepReelStack();
+  }
+
+  /// A run of keys (key indexes 0..30) in one ciphering mode, with the same results, steps
+  /// and notifications as BitBtn12Click key by key: the positions of each key are worked
+  /// out ahead and the keys coded without waiting on each other, then the results go to
+  /// print in order. While no face watches a reel, the reels already stand after a whole
+  /// stretch of keys when print is called, so print must not look at the machine.
+  template <class Print>
+  void StrikeRun(std::span<const std::int8_t> keys, int deCodeMode, Print&& print) {
+    if (deCodeMode == kPlainText || !PrepareFoldedTables()) {
+      for (std::int8_t key : keys) BitBtn12Click(key, deCodeMode, print);
+      return;
+    }
+    bool watched = false;
+    for (const TCipherReel& reel : Reels) watched = watched || reel.Watched();
+    std::array<std::int8_t, kRunStretch> results{};
+    for (std::size_t done = 0; done < keys.size(); done += kRunStretch) {
+      const auto stretch = keys.subspan(done, std::min(kRunStretch, keys.size() - done));
+      CodeAhead(stretch, deCodeMode, results.data(), !watched);
+      for (std::size_t i = 0; i < stretch.size(); ++i) {
+        print(static_cast<std::int16_t>(results[i]));
+        if (watched) StepReelStack();
+      }
+    }
   }
 
   /// Enciphers or deciphers key 0..29 at the current positions: a key index or -1.
   /// Follows only the contacts the signal uses; changes no state.
   int CipherKey(int key, int deCodeMode) const;
+  /// The same, first bringing the machine's own folded tables up to date.
+  int StrikeKey(int key, int deCodeMode);
   /// The same result through a full stack map, as the reference for CipherKey.
   int CipherKeyByStackMap(int key, int deCodeMode) const;
   /// The same result, recording every contact on the way.
@@ -107,15 +136,90 @@ class TCipherMachine {
 
   /// The pin-blocked stepping of the even chain (driven by reel 2) and the odd chain
   /// (driven by reel 9).
-  StepReport StepReelStack();
+  StepReport StepReelStack() {
+    StepReport report;
+    StepChain<2, 4, 6, 8, 10>(report.evenHeldBy, report.evenHeldPin, report.stepped);
+    StepChain<9, 7, 5, 3, 1>(report.oddHeldBy, report.oddHeldPin, report.stepped);
+    return report;
+  }
 
  private:
+  static constexpr std::size_t kRunStretch = 256;
+  // Reel 1 with the reflector, per ciphering mode (0 Decipher, 1 Encipher), position of
+  // reel 1 and stack contact entering reel 1: below 30 the stack contact the signal leaves
+  // reel 1 by on its way back; 32 + s a loop-back wire, the signal entering reel 10 again
+  // at stack contact s; kBroken a walk that breaks.
+  using TurnRow = std::array<std::uint8_t, 32>;
+  using TurnTable = std::array<std::array<TurnRow, kContacts>, 2>;
+
   template <class Forward, class Backward>
   int Walk(int c, int deCodeMode, Forward&& forward, Backward&& backward) const;
+  int CipherKeyByReels(int key, int deCodeMode) const;
   bool AllPermutations() const;
+  /// Whether the folded tables agree with reel 1's rows and the mode index.
+  bool FoldedTablesCurrent() const {
+    return FoldedPermutations && StampSum() == FoldedSum && TurnStamp == Reels[0].Stamp() && TurnMode == ModeIndex;
+  }
+  /// Grows with every change of any reel's rows.
+  std::uint64_t StampSum() const {
+    std::uint64_t sum = 0;
+    for (const TCipherReel& reel : Reels) sum += reel.Stamp();
+    return sum;
+  }
+  /// Rebuilds the folded tables where stale; false when some reel's wiring is no
+  /// permutation, so that only the stack map codes.
+  bool PrepareFoldedTables() { return FoldedTablesCurrent() || RefreshFoldedTables(); }
+  bool RefreshFoldedTables();
+  /// The coded key through the folded tables, at the positions position(n) gives reel n.
+  template <class Position>
+  int FoldedCode(int key, int deCodeMode, Position&& position) const;
+  /// Codes a stretch of keys at positions worked out ahead, leaving the reels stepped
+  /// past the stretch when moveReels holds.
+  void CodeAhead(std::span<const std::int8_t> keys, int deCodeMode, std::int8_t* results, bool moveReels);
+  /// One chain's pin-blocked stepping: reel A drives, then B, C, D and E. All its pins are
+  /// sensed before any of its reels moves; a reel further along steps only when no reel
+  /// between it and the driving reel shows a blocking pin. Reels step from the far end
+  /// back to the driving one. No branch depends on the pins unless a face watches.
+  template <int A, int B, int C, int D, int E>
+  void StepChain(int& heldBy, int& heldPin, std::uint16_t& stepped) {
+    TCipherReel& a = Reel(A);
+    TCipherReel& b = Reel(B);
+    TCipherReel& c = Reel(C);
+    TCipherReel& d = Reel(D);
+    TCipherReel& e = Reel(E);
+    const unsigned stepB = 1u ^ a.SensedPin();
+    const unsigned stepC = stepB & (1u ^ b.SensedPin());
+    const unsigned stepD = stepC & (1u ^ c.SensedPin());
+    const unsigned stepE = stepD & (1u ^ d.SensedPin());
+    const TCipherReel& holder = stepD ? d : (stepC ? c : (stepB ? b : a));
+    const int pin = holder.SensingPosition();
+    heldBy = stepE ? 0 : (stepD ? D : (stepC ? C : (stepB ? B : A)));
+    heldPin = stepE ? -1 : pin;
+    stepped = static_cast<std::uint16_t>(stepped | 1u << (A - 1) | stepB << (B - 1) | stepC << (C - 1) |
+                                         stepD << (D - 1) | stepE << (E - 1));
+    if (a.Watched() | b.Watched() | c.Watched() | d.Watched() | e.Watched()) {
+      if (stepE) e.Step();
+      if (stepD) d.Step();
+      if (stepC) c.Step();
+      if (stepB) b.Step();
+      a.Step();
+      return;
+    }
+    e.StepQuietly(stepE);
+    d.StepQuietly(stepD);
+    c.StepQuietly(stepC);
+    b.StepQuietly(stepB);
+    a.StepQuietly(1);
+  }
 
   std::array<TCipherReel, kReels> Reels{};
   int ModeIndex = 0;
+  alignas(64) TurnTable Turn{};
+  std::uint64_t TurnStamp = 0;
+  int TurnMode = -1;
+  // The sum of the reels' stamps when their wirings were last found all permutations or not.
+  std::uint64_t FoldedSum = 0;
+  bool FoldedPermutations = false;
 };
 
 }  // namespace t406

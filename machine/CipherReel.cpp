@@ -1,5 +1,7 @@
 #include "CipherReel.h"
 
+#include <atomic>
+
 #include "ReelCatalogue.h"
 
 namespace t406 {
@@ -12,6 +14,12 @@ void StoreInRange(int& field, int value, int low, int high) {
 }
 
 }  // namespace
+
+// Handed out once each, by all reels of all threads together, in increasing order.
+std::uint64_t ReelStamp::Next() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // Reel type A, maze A side 1, both shifts 0. No face watches a reel being made, so the
 // arrays are built once, from all five settings.
@@ -156,13 +164,19 @@ void TCipherReel::FillCodingTables() {
   Permutation = reached == kContacts;
   // A contact is turned onto the reel by its position, looked up, and turned back.
   for (int position = 0; position < kContacts; ++position) {
+    Row& row = Rows[static_cast<std::size_t>(position)];
     for (int c = 0; c < kContacts; ++c) {
       const int turned = (c + position) % kContacts;
-      RightToLeft[position][c] = static_cast<std::int8_t>((LocalContacts[turned] + kContacts - position) % kContacts);
+      row[c] = static_cast<std::uint8_t>((LocalContacts[turned] + kContacts - position) % kContacts);
       const int right = inverse[turned];
-      LeftToRight[position][c] = static_cast<std::int8_t>(right < 0 ? -1 : (right + kContacts - position) % kContacts);
+      row[kRowBack + c] = static_cast<std::uint8_t>(right < 0 ? 0xff : (right + kContacts - position) % kContacts);
     }
+    row[kRowSensed + pUp] = LocalBlockPins[(position + 17) % kContacts] != 0;
+    row[kRowSensed + pDown] = LocalBlockPins[(position + 20) % kContacts] != 0;
+    row[kRowNext + pUp] = static_cast<std::uint8_t>((position + kContacts - 1) % kContacts);
+    row[kRowNext + pDown] = static_cast<std::uint8_t>((position + 1) % kContacts);
   }
+  TablesStamp.Renew();
 }
 
 void TCipherReel::CodeRigthToLeft(std::int16_t* out, const std::int16_t* in) const {
@@ -179,20 +193,20 @@ void TCipherReel::Step() {
 
 void TCipherReel::RotateDownInc() {
   IndexActCipher = IndexActCipher == kContacts - 1 ? 0 : IndexActCipher + 1;
-  Mirror(ReelControl::UpDown, -IndexActCipher);
-  NotifyLetters();
-  NotifyPins();
+  NotifyStep();
 }
 
 void TCipherReel::RotateUpDec() {
   IndexActCipher = IndexActCipher == 0 ? kContacts - 1 : IndexActCipher - 1;
+  NotifyStep();
+}
+
+void TCipherReel::NotifyStep() {
   Mirror(ReelControl::UpDown, -IndexActCipher);
   NotifyLetters();
   NotifyPins();
 }
 
-int TCipherReel::SensingPosition() const { return (IndexActCipher + (Direction == pUp ? 17 : 20)) % kContacts; }
 
-bool TCipherReel::IsBlockPin() const { return LocalBlockPins[SensingPosition()] != 0; }
 
 }  // namespace t406

@@ -8,6 +8,25 @@
 
 namespace t406 {
 
+/// A number that no reel has held before: a reel takes a fresh one whenever its rows are
+/// rebuilt and whenever it is copied, so a sum of stamps grows with every change, and
+/// whoever folds reels' rows into tables of its own can tell when they are stale.
+class ReelStamp {
+ public:
+  ReelStamp() : Value(Next()) {}
+  ReelStamp(const ReelStamp&) : Value(Next()) {}
+  ReelStamp& operator=(const ReelStamp&) {
+    Value = Next();
+    return *this;
+  }
+  void Renew() { Value = Next(); }
+  std::uint64_t Get() const { return Value; }
+
+ private:
+  static std::uint64_t Next();
+  std::uint64_t Value;
+};
+
 /// One of the ten reels: its settings, the wiring and pins they give, coding of
 /// contacts at the current position, stepping and pin sensing.
 class TCipherReel {
@@ -57,9 +76,9 @@ class TCipherReel {
   /// out[i] := the left contact of right contact in[i] (0..29) at the current position.
   void CodeRigthToLeft(std::int16_t* out, const std::int16_t* in) const;
   /// The left contact of right contact c (0..29) at the current position.
-  int CodeRigthToLeft(int c) const { return RightToLeft[IndexActCipher][c]; }
+  int CodeRigthToLeft(int c) const { return Rows[IndexActCipher][c]; }
   /// The right contact whose left contact is c; -1 when the wiring is not a permutation.
-  int CodeLeftToRight(int c) const { return LeftToRight[IndexActCipher][c]; }
+  int CodeLeftToRight(int c) const { return static_cast<std::int8_t>(Rows[IndexActCipher][kRowBack + c]); }
   /// Whether LocalContacts is a permutation of 0..29 (always so for the 3K and 6K series).
   bool IsPermutation() const { return Permutation; }
 
@@ -67,9 +86,32 @@ class TCipherReel {
   void RotateDownInc();  ///< position + 1, 29 wraps to 0
   void RotateUpDec();    ///< position - 1, 0 wraps to 29
   /// Whether a pin stands at the sensing position.
-  bool IsBlockPin() const;
-  /// The rim position where the reel senses its pin: P + 17 going up, P + 20 going down.
-  int SensingPosition() const;
+  bool IsBlockPin() const { return SensedPin() != 0; }
+  /// The rim position where the reel senses its pin: P + 17 going up (pUp = 0), P + 20
+  /// going down (pDown = 1).
+  int SensingPosition() const { return (IndexActCipher + 17 + 3 * Direction) % kContacts; }
+  /// Whether a face watches the reel.
+  bool Watched() const { return Observer != nullptr; }
+
+  // The reel's coding at each position in one 64-byte row, so that a keystroke reads one
+  // byte per reel each way: bytes 0..29 the left contact of each right contact, 30 and 31
+  // the pin sensed going up and going down, 32..61 the right contact of each left contact
+  // (255 where the wiring is no permutation), 62 and 63 the next position up and down.
+  static constexpr int kRowSensed = 30;
+  static constexpr int kRowBack = 32;
+  static constexpr int kRowNext = 62;
+  using Row = std::array<std::uint8_t, 64>;
+  /// The row at position p (0..29).
+  const std::uint8_t* RowAt(int p) const { return Rows[static_cast<std::size_t>(p)].data(); }
+  /// The reel's stamp: it changes whenever the rows are rebuilt or the reel is copied.
+  std::uint64_t Stamp() const { return TablesStamp.Get(); }
+  /// The pin at the sensing position: 1 or 0.
+  unsigned SensedPin() const { return Rows[IndexActCipher][kRowSensed + Direction]; }
+  /// One step when step is 1, none when 0, without a branch; tells no face.
+  void StepQuietly(unsigned step) {
+    const int next = Rows[IndexActCipher][kRowNext + Direction];
+    IndexActCipher ^= (IndexActCipher ^ next) & -static_cast<int>(step);
+  }
 
   const Contacts& GetLocalContacts() const { return LocalContacts; }
   const Contacts& GetLocalBlockPins() const { return LocalBlockPins; }
@@ -79,6 +121,7 @@ class TCipherReel {
   void Mirror(ReelControl control, int value);
   void NotifyLetters();
   void NotifyPins();
+  void NotifyStep();
   void AfterSettingChange();
   /// A writer of a setting that enters the arrays: range guard, mirror, store, rebuild, notify.
   void WriteSetting(int& field, int value, int low, int high, ReelControl control, int item);
@@ -90,11 +133,9 @@ class TCipherReel {
   static constexpr Table UserBlockPinTable{};
   Contacts LocalContacts{};
   Contacts LocalBlockPins{};
-  // The coding of every contact at every position, rebuilt with the arrays, so that a
-  // key press costs one look-up per reel each way.
-  using CodingTable = std::array<std::array<std::int8_t, kContacts>, kContacts>;
-  CodingTable RightToLeft{};
-  CodingTable LeftToRight{};
+  // The rows of every position, rebuilt with the arrays.
+  alignas(64) std::array<Row, kContacts> Rows{};
+  ReelStamp TablesStamp;
   bool Permutation = false;
 
   int IndexActCipher = 0;

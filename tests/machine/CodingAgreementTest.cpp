@@ -32,7 +32,8 @@ constexpr bool kSanitized = false;
 
 // About three million keys in a release build; a fifth of that under the sanitizers.
 constexpr int kSetups = kSanitized ? 500 : 2500;
-// The setups whose fingerprint was taken from the machine before its tables were folded.
+// The setups whose fingerprint was taken from the machine before its tables were folded;
+// they strike key by key, the others also in runs.
 constexpr int kFingerprintedSetups = 200;
 
 /// What a watching face was told, with the position its reel held at that moment.
@@ -76,7 +77,10 @@ struct Fingerprint {
 /// One random setup: the machine under test and the plain one, driven alike.
 class Trial {
  public:
-  Trial(std::uint64_t seed, Fingerprint& fingerprint) : Random(seed), Print(fingerprint) {
+  /// With inRuns, each stretch between two changes is struck either key by key or as one
+  /// run, at random.
+  Trial(std::uint64_t seed, Fingerprint& fingerprint, bool inRuns)
+      : Random(seed), Print(fingerprint), InRuns(inRuns) {
     for (int n = 1; n <= kReelCount; ++n) Watches[n - 1] = Watch(this, n);
     Machine = std::make_unique<TCipherMachine>();
     if (Below(8) != 0) {
@@ -264,7 +268,12 @@ class Trial {
     std::vector<StepReport> reports;
     Told.clear();
     const auto print = [&printed](std::int16_t v) { printed.push_back(v); };
-    for (std::int8_t key : run) reports.push_back(Machine->BitBtn12Click(key, DeCodeMode, print));
+    const bool asRun = InRuns && Below(2) == 0;
+    if (asRun) {
+      Machine->StrikeRun(run, DeCodeMode, print);
+    } else {
+      for (std::int8_t key : run) reports.push_back(Machine->BitBtn12Click(key, DeCodeMode, print));
+    }
     for (int v : printed) Print.Add(v);
     for (int v : Machine->Positions()) Print.Add(v);
     bool same = printed == expected && Told == expectedTold && Machine->Positions() == Plain.Positions();
@@ -277,7 +286,8 @@ class Trial {
       same = a.stepped == b.stepped && a.evenHeldBy == b.evenHeldBy && a.oddHeldBy == b.oddHeldBy &&
              a.evenHeldPin == b.evenHeldPin && a.oddHeldPin == b.oddHeldPin;
     }
-    EXPECT_TRUE(same) << "a run of " << run.size() << " keys in mode " << DeCodeMode << " disagrees";
+    EXPECT_TRUE(same) << run.size() << " keys in mode " << DeCodeMode << (asRun ? " as one run" : " key by key")
+                      << " disagree";
     run.clear();
     return same;
   }
@@ -290,6 +300,7 @@ class Trial {
   std::array<bool, kReelCount> IsWatched{};
   std::vector<Event> Told;
   int DeCodeMode = kEncipher;
+  bool InRuns = false;
 };
 
 void Watch::Note(int kind, int control, int value) {
@@ -304,7 +315,7 @@ TEST(CodingAgreement, TheMachineAgreesWithThePlainMachineInRandomSetups) {
   std::uint64_t fingerprintedSetups = 0;
   for (int s = 0; s < kSetups; ++s) {
     SCOPED_TRACE(testing::Message() << "setup " << s);
-    Trial trial(0x7406'0000ull + static_cast<std::uint64_t>(s), fingerprint);
+    Trial trial(0x7406'0000ull + static_cast<std::uint64_t>(s), fingerprint, s >= kFingerprintedSetups);
     ASSERT_TRUE(trial.RunMessage());
     if (s + 1 == kFingerprintedSetups) fingerprintedSetups = fingerprint.value;
   }
