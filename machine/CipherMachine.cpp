@@ -231,42 +231,66 @@ int TCipherMachine::FoldedCode(int key, int deCodeMode, Position&& position) con
   }
 }
 
+namespace {
+
+/// For reel n at n - 1 and each position: the next position in the reel's direction,
+/// with the pin the reel senses there in the top bit.
+struct Moves {
+  static constexpr unsigned kPin = 0x80;
+  std::array<std::array<std::uint8_t, 32>, kReelCount> next{};
+
+  explicit Moves(const std::array<TCipherReel, kReelCount>& reels) {
+    for (int n = 0; n < kReelCount; ++n) {
+      const TCipherReel& reel = reels[n];
+      for (int p = 0; p < kContacts; ++p) {
+        const std::uint8_t* row = reel.RowAt(p);
+        const unsigned pin = row[TCipherReel::kRowSensed + reel.GetDirection()] != 0 ? kPin : 0;
+        next[n][p] = static_cast<std::uint8_t>(pin | row[TCipherReel::kRowNext + reel.GetDirection()]);
+      }
+    }
+  }
+};
+
+using Places = std::array<unsigned, kReelCount>;
+
+/// The chain StepChain steps, on the positions alone.
+template <int A, int B, int C, int D, int E>
+void StepAhead(const Moves& moves, Places& now) {
+  auto move = [&](int n) -> unsigned { return moves.next[n - 1][now[n - 1]]; };
+  auto stepIf = [&](int n, unsigned to, unsigned step) {
+    now[n - 1] += ((to & (Moves::kPin - 1)) - now[n - 1]) & (0u - step);
+  };
+  const unsigned a = move(A), b = move(B), c = move(C), d = move(D), e = move(E);
+  const unsigned stepB = 1u ^ (a >> 7);
+  const unsigned stepC = stepB & (1u ^ (b >> 7));
+  const unsigned stepD = stepC & (1u ^ (c >> 7));
+  const unsigned stepE = stepD & (1u ^ (d >> 7));
+  stepIf(A, a, 1);
+  stepIf(B, b, stepB);
+  stepIf(C, c, stepC);
+  stepIf(D, d, stepD);
+  stepIf(E, e, stepE);
+}
+
+}  // namespace
+
 void TCipherMachine::CodeAhead(std::span<const std::int8_t> keys, int deCodeMode, std::int8_t* results,
                                bool moveReels) {
   std::array<std::array<std::uint8_t, kReels>, kRunStretch> at;
-  std::array<std::uint8_t, kReels> now{};
-  std::array<const std::uint8_t*, kReels> rows{};
-  std::array<int, kReels> direction{};
-  for (int n = 0; n < kReels; ++n) {
-    now[n] = static_cast<std::uint8_t>(Reels[n].GetIndexActCipher());
-    rows[n] = Reels[n].RowAt(0);
-    direction[n] = Reels[n].GetDirection();
-  }
-  auto byte = [&](int n, int offset) { return rows[n - 1][now[n - 1] * sizeof(TCipherReel::Row) + offset + direction[n - 1]]; };
-  // The same chains as StepChain, on the positions alone.
-  auto chain = [&](const std::array<int, 5>& order) {
-    std::array<bool, 5> steps{};
-    bool free = true;
-    for (int i = 0; i < 5; ++i) {
-      steps[i] = free;
-      if (i < 4) free = free & (byte(order[i], TCipherReel::kRowSensed) == 0);
-    }
-    for (int i = 0; i < 5; ++i) {
-      const std::uint8_t next = byte(order[i], TCipherReel::kRowNext);
-      now[order[i] - 1] = steps[i] ? next : now[order[i] - 1];
-    }
-  };
+  const Moves moves(Reels);
+  Places now{};
+  for (int n = 0; n < kReels; ++n) now[n] = static_cast<unsigned>(Reels[n].GetIndexActCipher());
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    at[i] = now;
-    chain({2, 4, 6, 8, 10});
-    chain({9, 7, 5, 3, 1});
+    for (int n = 0; n < kReels; ++n) at[i][n] = static_cast<std::uint8_t>(now[n]);
+    StepAhead<2, 4, 6, 8, 10>(moves, now);
+    StepAhead<9, 7, 5, 3, 1>(moves, now);
   }
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const int key = keys[i] == kSpaceBar ? kSpaceCodedAs : keys[i];
     results[i] = static_cast<std::int8_t>(FoldedCode(key, deCodeMode, [&at, i](int n) { return at[i][n]; }));
   }
   if (!moveReels) return;
-  for (int n = 0; n < kReels; ++n) Reels[n].StoreIndexActCipher(now[n]);
+  for (int n = 0; n < kReels; ++n) Reels[n].StoreIndexActCipher(static_cast<int>(now[n]));
 }
 
 int TCipherMachine::CipherKeyByStackMap(int key, int deCodeMode) const {
