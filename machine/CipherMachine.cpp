@@ -244,8 +244,8 @@ struct Moves {
       const TCipherReel& reel = reels[n];
       for (int p = 0; p < kContacts; ++p) {
         const std::uint8_t* row = reel.RowAt(p);
-        const unsigned pin = row[TCipherReel::kRowSensed + reel.GetDirection()] != 0 ? kPin : 0;
-        next[n][p] = static_cast<std::uint8_t>(pin | row[TCipherReel::kRowNext + reel.GetDirection()]);
+        const unsigned pin = row[TCipherReel::kRowSensed] != 0 ? kPin : 0;
+        next[n][p] = static_cast<std::uint8_t>(pin | row[TCipherReel::kRowNext]);
       }
     }
   }

@@ -80,7 +80,19 @@ void TCipherReel::SetIndexReelName(int value) {
   WriteSetting(IndexReelName, value, 0, 9, ReelControl::ReelName, value);
 }
 
-void TCipherReel::SetDirection(TDirection value) { Direction = value; }
+void TCipherReel::SetDirection(TDirection value) {
+  Direction = value;
+  FillSteppingBytes();
+}
+
+void TCipherReel::FillSteppingBytes() {
+  for (int position = 0; position < kContacts; ++position) {
+    Row& row = Rows[static_cast<std::size_t>(position)];
+    const bool down = Direction == pDown;
+    row[kRowSensed] = LocalBlockPins[(position + (down ? 20 : 17)) % kContacts] != 0;
+    row[kRowNext] = static_cast<std::uint8_t>((position + (down ? 1 : kContacts - 1)) % kContacts);
+  }
+}
 
 void TCipherReel::SetIndexWiringMazeModulName(int value) {
   WriteSetting(IndexWiringMazeModulName, value, 0, 9, ReelControl::MazeModulName, value);
@@ -171,11 +183,8 @@ void TCipherReel::FillCodingTables() {
       const int right = inverse[turned];
       row[kRowBack + c] = static_cast<std::uint8_t>(right < 0 ? 0xff : (right + kContacts - position) % kContacts);
     }
-    row[kRowSensed + pUp] = LocalBlockPins[(position + 17) % kContacts] != 0;
-    row[kRowSensed + pDown] = LocalBlockPins[(position + 20) % kContacts] != 0;
-    row[kRowNext + pUp] = static_cast<std::uint8_t>((position + kContacts - 1) % kContacts);
-    row[kRowNext + pDown] = static_cast<std::uint8_t>((position + 1) % kContacts);
   }
+  FillSteppingBytes();
   TablesStamp.Renew();
 }
 

@@ -94,22 +94,22 @@ class TCipherReel {
   bool Watched() const { return Observer != nullptr; }
 
   // The reel's coding at each position in one 64-byte row, so that a keystroke reads one
-  // byte per reel each way: bytes 0..29 the left contact of each right contact, 30 and 31
-  // the pin sensed going up and going down, 32..61 the right contact of each left contact
-  // (255 where the wiring is no permutation), 62 and 63 the next position up and down.
+  // byte per reel each way: bytes 0..29 the left contact of each right contact, 30 the pin
+  // sensed at the position in the reel's direction, 31 the next position that way, 32..61
+  // the right contact of each left contact (255 where the wiring is no permutation).
   static constexpr int kRowSensed = 30;
+  static constexpr int kRowNext = 31;
   static constexpr int kRowBack = 32;
-  static constexpr int kRowNext = 62;
   using Row = std::array<std::uint8_t, 64>;
   /// The row at position p (0..29).
   const std::uint8_t* RowAt(int p) const { return Rows[static_cast<std::size_t>(p)].data(); }
   /// The reel's stamp: it changes whenever the rows are rebuilt or the reel is copied.
   std::uint64_t Stamp() const { return TablesStamp.Get(); }
   /// The pin at the sensing position: 1 or 0.
-  unsigned SensedPin() const { return Rows[IndexActCipher][kRowSensed + Direction]; }
+  unsigned SensedPin() const { return Rows[IndexActCipher][kRowSensed]; }
   /// One step when step is 1, none when 0, without a branch; tells no face.
   void StepQuietly(unsigned step) {
-    const int next = Rows[IndexActCipher][kRowNext + Direction];
+    const int next = Rows[IndexActCipher][kRowNext];
     IndexActCipher ^= (IndexActCipher ^ next) & -static_cast<int>(step);
   }
 
@@ -118,6 +118,8 @@ class TCipherReel {
 
  private:
   void FillCodingTables();
+  /// The sensed pin and the next position of every row, for the reel's direction.
+  void FillSteppingBytes();
   void Mirror(ReelControl control, int value);
   void NotifyLetters();
   void NotifyPins();
