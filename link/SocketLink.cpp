@@ -59,11 +59,6 @@ quint16 TSocketLink::GetPort() const { return FPort; }
 
 void TSocketLink::SetPort(quint16 port) { FPort = port; }
 
-quint16 TSocketLink::ListenOnLoopbackForTest() {
-  if (!FServerSocket1->isListening() && !FServerSocket1->listen(QHostAddress::LocalHost, 0)) return 0;
-  return FServerSocket1->serverPort();
-}
-
 const QTcpSocket& TSocketLink::ClientSocket1() const { return *FClientSocket1; }
 
 const QTcpServer& TSocketLink::ServerSocket1() const { return *FServerSocket1; }

@@ -38,8 +38,6 @@ class TSocketLink : public QObject {
   quint16 GetPort() const;
   /// Replaces the port for the next connection attempt.
   void SetPort(quint16 port);
-  /// Test only: makes the server listen on 127.0.0.1 at a free port; that port, or 0.
-  quint16 ListenOnLoopbackForTest();
 
   const QTcpSocket& ClientSocket1() const;
   const QTcpServer& ServerSocket1() const;

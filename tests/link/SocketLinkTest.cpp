@@ -15,8 +15,10 @@
 #include <memory>
 #include <random>
 
+#include "LinkServer.h"
 #include "SocketLink.h"
 
+using t406::ListenOnLoopback;
 using t406::TSocketLink;
 
 namespace {
@@ -153,7 +155,7 @@ QTcpSocket* SocketLinkTest::ConnectClient() {
 }
 
 std::unique_ptr<QTcpSocket> SocketLinkTest::ConnectToLinkServer() {
-  if (FLinkServerPort == 0) FLinkServerPort = FLink->ListenOnLoopbackForTest();
+  if (FLinkServerPort == 0) FLinkServerPort = ListenOnLoopback(*FLink);
   QSignalSpy accepted(&FLink->ServerSocket1(), &QTcpServer::newConnection);
   auto peer = std::make_unique<QTcpSocket>();
   QSignalSpy connected(peer.get(), &QAbstractSocket::connected);
@@ -198,7 +200,7 @@ void SocketLinkTest::opensNoSocketWhenConstructed() {
   QCoreApplication::processEvents();
   QCOMPARE(OpenSocketCount(), before);
   // The counter itself sees sockets: one more appears once a server listens.
-  QVERIFY(another.ListenOnLoopbackForTest() != 0);
+  QVERIFY(ListenOnLoopback(another) != 0);
   QCOMPARE(OpenSocketCount(), before + 1);
 }
 
@@ -393,12 +395,12 @@ void SocketLinkTest::dropsWhatAPeerSendsToTheClient() {
 }
 
 void SocketLinkTest::listensOnLoopbackOnlyForTests() {
-  const quint16 port = FLink->ListenOnLoopbackForTest();
+  const quint16 port = ListenOnLoopback(*FLink);
   QVERIFY(port != 0);
   QVERIFY(FLink->ServerSocket1().isListening());
   QCOMPARE(FLink->ServerSocket1().serverAddress(), QHostAddress(QHostAddress::LocalHost));
   QCOMPARE(FLink->ServerSocket1().serverPort(), port);
-  QCOMPARE(FLink->ListenOnLoopbackForTest(), port);
+  QCOMPARE(ListenOnLoopback(*FLink), port);
 }
 
 void SocketLinkTest::serverStrikesOnExactTwoOnly_data() {

@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "LinkServer.h"
 #include "MonkeyActions.h"
 #include "SocketLink.h"
 #include "TCounterLabel.h"
@@ -72,7 +73,7 @@ bool MonkeyActions::MoveFocus() {
 
 bool MonkeyActions::ConnectLink() {
   if (FLinkClient) return FLinkClient->state() == QAbstractSocket::ConnectedState;
-  const quint16 port = FParts.SocketLink->ListenOnLoopbackForTest();
+  const quint16 port = ListenOnLoopback(*FParts.SocketLink);
   if (port == 0) return false;
   QObject::connect(FParts.SocketLink, &TSocketLink::serverDataRead, FParts.SocketLink, [this](const QByteArray& data) {
     FLinkRead += data.size();
