@@ -14,22 +14,22 @@ bool IsBlank(QChar c) { return c == u' '; }
 
 }  // namespace
 
-TTapeLayout::TTapeLayout() : metrics_(QFont()) {}
+TTapeLayout::TTapeLayout() : FMetrics(QFont()) {}
 
 void TTapeLayout::SetFont(const QFont& font) {
-  metrics_ = QFontMetricsF(font);
-  advances_.clear();
+  FMetrics = QFontMetricsF(font);
+  FAdvances.clear();
 }
 
-void TTapeLayout::SetWidth(qreal width) { width_ = width; }
+void TTapeLayout::SetWidth(qreal width) { FWidth = width; }
 
 void TTapeLayout::Clear() {
-  starts_.clear();
-  length_ = 0;
-  lineWidth_ = 0;
-  breakAt_ = -1;
-  widthFromBreak_ = 0;
-  lineClosed_ = false;
+  FStarts.clear();
+  FLength = 0;
+  FLineWidth = 0;
+  FBreakAt = -1;
+  FWidthFromBreak = 0;
+  FLineClosed = false;
 }
 
 void TTapeLayout::Relayout(QStringView text) {
@@ -39,7 +39,7 @@ void TTapeLayout::Relayout(QStringView text) {
 
 void TTapeLayout::Extend(QStringView text, qsizetype from) {
   for (qsizetype i = from; i < text.size(); ++i) Place(text[i], i);
-  length_ = text.size();
+  FLength = text.size();
 }
 
 // The lines before the line of the last kept character were each ended by a character
@@ -51,52 +51,52 @@ void TTapeLayout::CutTo(QStringView text) {
   const qsizetype lastKept = LineOf(text.size() - 1);
   const qsizetype from = std::max<qsizetype>(0, lastKept - 1);
   const qsizetype start = LineStart(from);
-  starts_.resize(static_cast<std::size_t>(from));
+  FStarts.resize(static_cast<std::size_t>(from));
   StartLine(start, 0);
   Extend(text, start);
 }
 
 void TTapeLayout::Place(QChar c, qsizetype index) {
-  if (starts_.empty() || lineClosed_) StartLine(index, 0);
+  if (FStarts.empty() || FLineClosed) StartLine(index, 0);
   if (c == u'\n') {
-    lineClosed_ = true;
+    FLineClosed = true;
     return;
   }
   const qreal advance = Advance(c);
   if (IsBlank(c)) {
-    lineWidth_ += advance;
-    breakAt_ = index + 1;
-    widthFromBreak_ = 0;
+    FLineWidth += advance;
+    FBreakAt = index + 1;
+    FWidthFromBreak = 0;
     return;
   }
-  const bool overflows = lineWidth_ + advance > width_ + kFitTolerance;
-  if (overflows && index > starts_.back()) {
-    if (breakAt_ >= 0) StartLine(breakAt_, widthFromBreak_);
+  const bool overflows = FLineWidth + advance > FWidth + kFitTolerance;
+  if (overflows && index > FStarts.back()) {
+    if (FBreakAt >= 0) StartLine(FBreakAt, FWidthFromBreak);
     // The run after the blank may itself fill a whole line: then it breaks at the edge.
-    if (lineWidth_ + advance > width_ + kFitTolerance && index > starts_.back()) StartLine(index, 0);
+    if (FLineWidth + advance > FWidth + kFitTolerance && index > FStarts.back()) StartLine(index, 0);
   }
-  lineWidth_ += advance;
-  widthFromBreak_ += advance;
+  FLineWidth += advance;
+  FWidthFromBreak += advance;
 }
 
 void TTapeLayout::StartLine(qsizetype index, qreal width) {
-  starts_.push_back(index);
-  lineWidth_ = width;
-  breakAt_ = -1;
-  widthFromBreak_ = 0;
-  lineClosed_ = false;
+  FStarts.push_back(index);
+  FLineWidth = width;
+  FBreakAt = -1;
+  FWidthFromBreak = 0;
+  FLineClosed = false;
 }
 
-qsizetype TTapeLayout::LineStart(qsizetype line) const { return starts_.at(static_cast<std::size_t>(line)); }
+qsizetype TTapeLayout::LineStart(qsizetype line) const { return FStarts.at(static_cast<std::size_t>(line)); }
 
 qsizetype TTapeLayout::LineEnd(qsizetype line) const {
-  return line + 1 < LineCount() ? LineStart(line + 1) : length_;
+  return line + 1 < LineCount() ? LineStart(line + 1) : FLength;
 }
 
 qsizetype TTapeLayout::LineOf(qsizetype offset) const {
-  if (starts_.empty()) return 0;
-  const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
-  return std::max<qsizetype>(0, (after - starts_.begin()) - 1);
+  if (FStarts.empty()) return 0;
+  const auto after = std::upper_bound(FStarts.begin(), FStarts.end(), offset);
+  return std::max<qsizetype>(0, (after - FStarts.begin()) - 1);
 }
 
 qreal TTapeLayout::Span(QStringView text, qsizetype from, qsizetype to) const {
@@ -119,15 +119,15 @@ qsizetype TTapeLayout::OffsetAtX(QStringView text, qsizetype line, qreal x) cons
   return end;
 }
 
-int TTapeLayout::LineHeight() const { return qCeil(metrics_.height()); }
+int TTapeLayout::LineHeight() const { return qCeil(FMetrics.height()); }
 
-int TTapeLayout::Ascent() const { return qCeil(metrics_.ascent()); }
+int TTapeLayout::Ascent() const { return qCeil(FMetrics.ascent()); }
 
 qreal TTapeLayout::Advance(QChar c) const {
-  const auto found = advances_.constFind(c.unicode());
-  if (found != advances_.constEnd()) return *found;
-  const qreal advance = metrics_.horizontalAdvance(c);
-  advances_.insert(c.unicode(), advance);
+  const auto found = FAdvances.constFind(c.unicode());
+  if (found != FAdvances.constEnd()) return *found;
+  const qreal advance = FMetrics.horizontalAdvance(c);
+  FAdvances.insert(c.unicode(), advance);
   return advance;
 }
 

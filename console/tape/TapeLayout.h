@@ -22,7 +22,7 @@ class TTapeLayout {
   void SetFont(const QFont& font);
   /// Sets the width a line may fill; call Relayout afterwards.
   void SetWidth(qreal width);
-  qreal Width() const { return width_; }
+  qreal Width() const { return FWidth; }
 
   /// Forgets every line (the tape was cleared).
   void Clear();
@@ -36,7 +36,7 @@ class TTapeLayout {
   void CutTo(QStringView text);
 
   /// Number of lines; an empty tape has none.
-  qsizetype LineCount() const { return static_cast<qsizetype>(starts_.size()); }
+  qsizetype LineCount() const { return static_cast<qsizetype>(FStarts.size()); }
   /// Offset of the first character of a line.
   qsizetype LineStart(qsizetype line) const;
   /// Offset just past the last character of a line (its hanging blanks included).
@@ -58,17 +58,17 @@ class TTapeLayout {
   void Place(QChar c, qsizetype index);
   void StartLine(qsizetype index, qreal width);
 
-  QFontMetricsF metrics_;
-  mutable QHash<char16_t, qreal> advances_;
-  qreal width_ = 0;
-  std::vector<qsizetype> starts_;
-  qsizetype length_ = 0;
+  QFontMetricsF FMetrics;
+  mutable QHash<char16_t, qreal> FAdvances;
+  qreal FWidth = 0;
+  std::vector<qsizetype> FStarts;
+  qsizetype FLength = 0;
 
   // The last line, which alone can still change.
-  qreal lineWidth_ = 0;
-  qsizetype breakAt_ = -1;  ///< first offset after the line's last blank, or -1
-  qreal widthFromBreak_ = 0;
-  bool lineClosed_ = false;  ///< a line feed ended it
+  qreal FLineWidth = 0;
+  qsizetype FBreakAt = -1;  ///< first offset after the line's last blank, or -1
+  qreal FWidthFromBreak = 0;
+  bool FLineClosed = false;  ///< a line feed ended it
 };
 
 }  // namespace t406

@@ -34,30 +34,30 @@ TTapeView::TTapeView(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setCursor(Qt::IBeamCursor);
   setAccessibleName(tr("Printer tape"));
   setFont(FaceFontPixels(Face::Courier, 21, true));
-  layout_.SetFont(font());
+  FLayout.SetFont(font());
   Relayout();
 }
 
 void TTapeView::AppendBytes(std::string_view cp1250) {
   if (cp1250.empty()) return;
   const QString added = DecodeCp1250(cp1250);
-  const qsizetype from = text_.size();
+  const qsizetype from = FText.size();
   // Only the last line can change: a wrap moves its last group down.
-  const qsizetype firstChanged = std::max<qsizetype>(0, layout_.LineCount() - 1);
-  text_ += added;
-  layout_.Extend(text_, from);
+  const qsizetype firstChanged = std::max<qsizetype>(0, FLayout.LineCount() - 1);
+  FText += added;
+  FLayout.Extend(FText, from);
   ShowEndFrom(firstChanged);
   QAccessibleTextInsertEvent inserted(this, static_cast<int>(from), added);
   QAccessible::updateAccessibility(&inserted);
 }
 
 void TTapeView::Clear() {
-  const QString removed = text_;
+  const QString removed = FText;
   const bool hadSelection = HasSelection();
-  text_.clear();
-  layout_.Clear();
-  anchor_ = cursor_ = 0;
-  selecting_ = false;
+  FText.clear();
+  FLayout.Clear();
+  FAnchor = FCursor = 0;
+  FSelecting = false;
   UpdateScrollRange();
   viewport()->update();
   if (hadSelection) NotifySelection();
@@ -68,36 +68,36 @@ void TTapeView::Clear() {
 }
 
 void TTapeView::CutTo(qsizetype length) {
-  if (length < 0 || length >= text_.size()) return;
+  if (length < 0 || length >= FText.size()) return;
   if (length == 0) return Clear();
-  const QString removed = text_.sliced(length);
+  const QString removed = FText.sliced(length);
   const bool selectionMoves = SelectionEnd() > length;
   // The line before the last kept one may change; what lies above it stays.
-  const qsizetype firstChanged = std::max<qsizetype>(0, layout_.LineOf(length - 1) - 1);
-  text_.truncate(length);
-  layout_.CutTo(text_);
-  anchor_ = std::min(anchor_, length);
-  cursor_ = std::min(cursor_, length);
+  const qsizetype firstChanged = std::max<qsizetype>(0, FLayout.LineOf(length - 1) - 1);
+  FText.truncate(length);
+  FLayout.CutTo(FText);
+  FAnchor = std::min(FAnchor, length);
+  FCursor = std::min(FCursor, length);
   ShowEndFrom(firstChanged);
   if (selectionMoves) NotifySelection();
   QAccessibleTextRemoveEvent gone(this, static_cast<int>(length), removed);
   QAccessible::updateAccessibility(&gone);
 }
 
-QString TTapeView::SelectedText() const { return text_.mid(SelectionStart(), SelectionEnd() - SelectionStart()); }
+QString TTapeView::SelectedText() const { return FText.mid(SelectionStart(), SelectionEnd() - SelectionStart()); }
 
 void TTapeView::SetSelection(qsizetype anchor, qsizetype cursor) {
-  anchor = std::clamp<qsizetype>(anchor, 0, text_.size());
-  cursor = std::clamp<qsizetype>(cursor, 0, text_.size());
-  if (anchor == anchor_ && cursor == cursor_) return;
-  anchor_ = anchor;
-  cursor_ = cursor;
+  anchor = std::clamp<qsizetype>(anchor, 0, FText.size());
+  cursor = std::clamp<qsizetype>(cursor, 0, FText.size());
+  if (anchor == FAnchor && cursor == FCursor) return;
+  FAnchor = anchor;
+  FCursor = cursor;
   viewport()->update();
   NotifySelection();
 }
 
 void TTapeView::SelectAll() {
-  SetSelection(0, text_.size());
+  SetSelection(0, FText.size());
   ShareSelection();
 }
 
@@ -106,30 +106,30 @@ void TTapeView::Copy() const {
 }
 
 QString TTapeView::LineText(qsizetype line) const {
-  const qsizetype start = layout_.LineStart(line);
-  return text_.mid(start, layout_.LineEnd(line) - start);
+  const qsizetype start = FLayout.LineStart(line);
+  return FText.mid(start, FLayout.LineEnd(line) - start);
 }
 
 qsizetype TTapeView::OffsetAt(QPoint viewportPoint) const {
-  if (layout_.LineCount() == 0) return 0;
+  if (FLayout.LineCount() == 0) return 0;
   const int y = viewportPoint.y() - kPadding;
-  const qsizetype line = verticalScrollBar()->value() + (y < 0 ? -1 : y / layout_.LineHeight());
+  const qsizetype line = verticalScrollBar()->value() + (y < 0 ? -1 : y / FLayout.LineHeight());
   if (line < 0) return 0;
-  if (line >= layout_.LineCount()) return text_.size();
-  return layout_.OffsetAtX(text_, line, viewportPoint.x() - kPadding);
+  if (line >= FLayout.LineCount()) return FText.size();
+  return FLayout.OffsetAtX(FText, line, viewportPoint.x() - kPadding);
 }
 
 QRect TTapeView::CharacterRect(qsizetype offset) const {
-  offset = std::clamp<qsizetype>(offset, 0, text_.size());
-  const qsizetype line = layout_.LineOf(offset);
-  const qsizetype start = layout_.LineCount() > 0 ? layout_.LineStart(line) : 0;
-  const qreal left = kPadding + layout_.Span(text_, start, offset);
-  const qreal width = offset < text_.size() ? layout_.Span(text_, offset, offset + 1) : 1;
-  return QRectF(left, LineTop(line), width, layout_.LineHeight()).toAlignedRect();
+  offset = std::clamp<qsizetype>(offset, 0, FText.size());
+  const qsizetype line = FLayout.LineOf(offset);
+  const qsizetype start = FLayout.LineCount() > 0 ? FLayout.LineStart(line) : 0;
+  const qreal left = kPadding + FLayout.Span(FText, start, offset);
+  const qreal width = offset < FText.size() ? FLayout.Span(FText, offset, offset + 1) : 1;
+  return QRectF(left, LineTop(line), width, FLayout.LineHeight()).toAlignedRect();
 }
 
 void TTapeView::EnsureVisible(qsizetype offset) {
-  const int line = static_cast<int>(layout_.LineOf(offset));
+  const int line = static_cast<int>(FLayout.LineOf(offset));
   QScrollBar* bar = verticalScrollBar();
   if (line < bar->value()) {
     bar->setValue(line);
@@ -142,11 +142,11 @@ void TTapeView::AddEditActions(QMenu& menu) {
   QAction* copy = menu.addAction(tr("&Copy"), this, &TTapeView::Copy);
   copy->setEnabled(HasSelection());
   QAction* selectAll = menu.addAction(tr("Select All"), this, &TTapeView::SelectAll);
-  selectAll->setEnabled(!text_.isEmpty());
+  selectAll->setEnabled(!FText.isEmpty());
 }
 
 QMenu* TTapeView::CreateContextMenu() {
-  if (menuBuilder_) return menuBuilder_();
+  if (FMenuBuilder) return FMenuBuilder();
   auto* menu = new QMenu(this);
   AddEditActions(*menu);
   return menu;
@@ -166,32 +166,32 @@ void TTapeView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   // The focus frame lies in the room between the frame and the text.
   if (hasFocus()) PaintFocusFrame(painter, viewport()->rect(), palette());
-  if (layout_.LineCount() == 0) return;
+  if (FLayout.LineCount() == 0) return;
   painter.setFont(font());
-  const int lineHeight = layout_.LineHeight();
+  const int lineHeight = FLayout.LineHeight();
   const int topLine = verticalScrollBar()->value();
   const QRect area = event->rect();
   const qsizetype first = topLine + std::max(0, (area.top() - kPadding) / lineHeight);
   const qsizetype last =
-      std::min<qsizetype>(layout_.LineCount() - 1, topLine + std::max(0, area.bottom() - kPadding) / lineHeight);
+      std::min<qsizetype>(FLayout.LineCount() - 1, topLine + std::max(0, area.bottom() - kPadding) / lineHeight);
   for (qsizetype line = first; line <= last; ++line) PaintLine(painter, line);
 }
 
 void TTapeView::PaintLine(QPainter& painter, qsizetype line) const {
-  const qsizetype start = layout_.LineStart(line);
-  const qsizetype end = layout_.LineEnd(line);
-  QString chars = text_.mid(start, end - start);
+  const qsizetype start = FLayout.LineStart(line);
+  const qsizetype end = FLayout.LineEnd(line);
+  QString chars = FText.mid(start, end - start);
   if (chars.endsWith(u'\n')) chars.chop(1);
   const int top = LineTop(line);
-  const QPointF baseline(kPadding, top + layout_.Ascent());
+  const QPointF baseline(kPadding, top + FLayout.Ascent());
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(baseline, chars);
 
   const qsizetype from = std::max(SelectionStart(), start);
   const qsizetype to = std::min(SelectionEnd(), end);
   if (from >= to) return;
-  const qreal left = kPadding + layout_.Span(text_, start, from);
-  const QRectF box(left, top, layout_.Span(text_, from, to), layout_.LineHeight());
+  const qreal left = kPadding + FLayout.Span(FText, start, from);
+  const QRectF box(left, top, FLayout.Span(FText, from, to), FLayout.LineHeight());
   painter.fillRect(box, palette().brush(QPalette::Highlight));
   painter.save();
   painter.setClipRect(box);
@@ -202,7 +202,7 @@ void TTapeView::PaintLine(QPainter& painter, qsizetype line) const {
 
 void TTapeView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  if (viewport()->width() - 2 * kPadding != layout_.Width()) {
+  if (viewport()->width() - 2 * kPadding != FLayout.Width()) {
     Relayout();
   } else {
     UpdateScrollRange();
@@ -212,7 +212,7 @@ void TTapeView::resizeEvent(QResizeEvent* event) {
 void TTapeView::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    layout_.SetFont(font());
+    FLayout.SetFont(font());
     Relayout();
   }
 }
@@ -224,26 +224,26 @@ void TTapeView::mousePressEvent(QMouseEvent* event) {
   }
   const qsizetype at = OffsetAt(event->position().toPoint());
   const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-  selecting_ = true;
-  SetSelection(extend ? anchor_ : at, at);
+  FSelecting = true;
+  SetSelection(extend ? FAnchor : at, at);
 }
 
 void TTapeView::mouseMoveEvent(QMouseEvent* event) {
-  if (!selecting_ || !event->buttons().testFlag(Qt::LeftButton)) {
+  if (!FSelecting || !event->buttons().testFlag(Qt::LeftButton)) {
     QAbstractScrollArea::mouseMoveEvent(event);
     return;
   }
   const qsizetype at = OffsetAt(event->position().toPoint());
-  SetSelection(anchor_, at);
+  SetSelection(FAnchor, at);
   EnsureVisible(at);
 }
 
 void TTapeView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !selecting_) {
+  if (event->button() != Qt::LeftButton || !FSelecting) {
     QAbstractScrollArea::mouseReleaseEvent(event);
     return;
   }
-  selecting_ = false;
+  FSelecting = false;
   ShareSelection();
 }
 
@@ -252,7 +252,7 @@ void TTapeView::mouseDoubleClickEvent(QMouseEvent* event) {
     QAbstractScrollArea::mouseDoubleClickEvent(event);
     return;
   }
-  selecting_ = false;
+  FSelecting = false;
   SelectGroupAt(OffsetAt(event->position().toPoint()));
   ShareSelection();
 }
@@ -266,16 +266,16 @@ void TTapeView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 int TTapeView::LineTop(qsizetype line) const {
-  return kPadding + static_cast<int>(line - verticalScrollBar()->value()) * layout_.LineHeight();
+  return kPadding + static_cast<int>(line - verticalScrollBar()->value()) * FLayout.LineHeight();
 }
 
 int TTapeView::WholeLinesInView() const {
-  return std::max(1, (viewport()->height() - 2 * kPadding) / layout_.LineHeight());
+  return std::max(1, (viewport()->height() - 2 * kPadding) / FLayout.LineHeight());
 }
 
 void TTapeView::Relayout() {
-  layout_.SetWidth(viewport()->width() - 2 * kPadding);
-  layout_.Relayout(text_);
+  FLayout.SetWidth(viewport()->width() - 2 * kPadding);
+  FLayout.Relayout(FText);
   UpdateScrollRange();
   ScrollToEnd();
   viewport()->update();
@@ -286,7 +286,7 @@ void TTapeView::UpdateScrollRange() {
   QScrollBar* bar = verticalScrollBar();
   bar->setSingleStep(1);
   bar->setPageStep(WholeLinesInView());
-  bar->setRange(0, std::max(0, static_cast<int>(layout_.LineCount()) - WholeLinesInView()));
+  bar->setRange(0, std::max(0, static_cast<int>(FLayout.LineCount()) - WholeLinesInView()));
 }
 
 // A scroll repaints the whole viewport anyway; without one, only the changed lines and
@@ -305,9 +305,9 @@ void TTapeView::ScrollToEnd() { verticalScrollBar()->setValue(verticalScrollBar(
 
 void TTapeView::SelectGroupAt(qsizetype offset) {
   qsizetype start = offset;
-  while (start > 0 && !IsBlank(text_[start - 1])) --start;
+  while (start > 0 && !IsBlank(FText[start - 1])) --start;
   qsizetype end = offset;
-  while (end < text_.size() && !IsBlank(text_[end])) ++end;
+  while (end < FText.size() && !IsBlank(FText[end])) ++end;
   SetSelection(start, end);
 }
 
@@ -319,7 +319,7 @@ void TTapeView::ShareSelection() const {
 void TTapeView::NotifySelection() {
   emit SelectionChanged();
   QAccessibleTextSelectionEvent selected(this, static_cast<int>(SelectionStart()), static_cast<int>(SelectionEnd()));
-  selected.setCursorPosition(static_cast<int>(cursor_));
+  selected.setCursorPosition(static_cast<int>(FCursor));
   QAccessible::updateAccessibility(&selected);
 }
 

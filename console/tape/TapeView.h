@@ -30,16 +30,16 @@ class TTapeView : public QAbstractScrollArea {
   /// where it still lies on the tape. Costs only the lines next to the cut.
   void CutTo(qsizetype length);
   /// The whole tape as text.
-  QString Text() const { return text_; }
+  QString Text() const { return FText; }
 
   /// The selected text; empty when nothing is selected.
   QString SelectedText() const;
-  bool HasSelection() const { return anchor_ != cursor_; }
+  bool HasSelection() const { return FAnchor != FCursor; }
   /// Start and end offsets of the selection (start <= end).
-  qsizetype SelectionStart() const { return std::min(anchor_, cursor_); }
-  qsizetype SelectionEnd() const { return std::max(anchor_, cursor_); }
+  qsizetype SelectionStart() const { return std::min(FAnchor, FCursor); }
+  qsizetype SelectionEnd() const { return std::max(FAnchor, FCursor); }
   /// The end of the selection the mouse moves (or where it was last pressed).
-  qsizetype CursorPosition() const { return cursor_; }
+  qsizetype CursorPosition() const { return FCursor; }
   /// Selects text[anchor, cursor) (in either order), clamped to the tape.
   void SetSelection(qsizetype anchor, qsizetype cursor);
   /// Selects the whole tape.
@@ -48,8 +48,8 @@ class TTapeView : public QAbstractScrollArea {
   void Copy() const;
 
   /// The lines as laid out at the present width.
-  const TTapeLayout& Layout() const { return layout_; }
-  qsizetype LineCount() const { return layout_.LineCount(); }
+  const TTapeLayout& Layout() const { return FLayout; }
+  qsizetype LineCount() const { return FLayout.LineCount(); }
   QString LineText(qsizetype line) const;
   /// The offset under a point of the viewport.
   qsizetype OffsetAt(QPoint viewportPoint) const;
@@ -64,7 +64,7 @@ class TTapeView : public QAbstractScrollArea {
   /// The caller owns it.
   QMenu* CreateContextMenu();
   /// Lets the window build the tape's context menu (with the tape's own entries first).
-  void SetContextMenuBuilder(std::function<QMenu*()> builder) { menuBuilder_ = std::move(builder); }
+  void SetContextMenuBuilder(std::function<QMenu*()> builder) { FMenuBuilder = std::move(builder); }
 
  signals:
   /// The selection changed (by the mouse, Select All or Clear).
@@ -95,12 +95,12 @@ class TTapeView : public QAbstractScrollArea {
   void ShareSelection() const;
   void NotifySelection();
 
-  QString text_;
-  TTapeLayout layout_;
-  qsizetype anchor_ = 0;
-  qsizetype cursor_ = 0;
-  bool selecting_ = false;
-  std::function<QMenu*()> menuBuilder_;
+  QString FText;
+  TTapeLayout FLayout;
+  qsizetype FAnchor = 0;
+  qsizetype FCursor = 0;
+  bool FSelecting = false;
+  std::function<QMenu*()> FMenuBuilder;
 };
 
 }  // namespace t406
