@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 
-#include "KeyCapTable.h"
+#include "KeyCapPlace.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "KeyCapTable.h"
+#include "KeyCapPlace.h"
 
 namespace t406 {
 namespace {

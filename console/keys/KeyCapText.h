@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "KeyCapTable.h"
+#include "KeyCapPlace.h"
 
 namespace t406 {
 

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-#include "KeyCapTable.h"
+#include "KeyCapPlace.h"
 
 namespace t406 {
 
