@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CliHelp.h"
@@ -65,7 +67,8 @@ constexpr const char* kDescription =
     "ignored) names one key cap: its large legend (A-Z in either case, 2, 5, 7, 8, and a "
     "space for the space bar) or its Cyrillic letter. With --chars numerals and a ciphering "
     "mode a digit names the light-cyan cap that carries it. In decipher mode blanks are "
-    "ignored, so a grouped message can be pasted as printed.";
+    "ignored, so a grouped message can be pasted as printed. After -- every argument is keys, "
+    "even one that begins with a dash.";
 
 constexpr const char* kFooter =
     "Examples:\n"
@@ -122,7 +125,7 @@ class CommandLine {
     App.add_flag("--trace", Settings.trace,
                  "Print JSON lines only: one per keystroke with the signal's road and the stepping, then the "
                  "tape as one last object ({\"tape\": ...}, or the --json record)");
-    KeyOption = App.add_option("KEYS", Keys, "Keys to strike, joined by single spaces; none: standard input")
+    App.add_option("KEYS", Keys, "Keys to strike, joined by single spaces; none: standard input")
                     ->type_name("KEYS");
     KeySheet.Add(App);
   }
@@ -130,8 +133,11 @@ class CommandLine {
   /// Parses the arguments; false when --help or --version has been answered on standard
   /// output (which throws when that answer is lost).
   bool Parse(int argc, const char* const* argv) {
+    // After "--" every argument is keys, however it begins; CLI11 sees only those before.
+    const int end = static_cast<int>(std::find(argv, argv + argc, std::string_view("--")) - argv);
+    if (end < argc) AfterOptions.assign(argv + end + 1, argv + argc);
     try {
-      App.parse(argc, argv);
+      App.parse(end, argv);
     } catch (const CLI::CallForHelp&) {
       Answer(HelpText(WithOptionsOf(App, HelpPage{kUsage, kDescription, kFooter, {}, {}})));
       return false;
@@ -148,7 +154,8 @@ class CommandLine {
   /// The run's settings from the parsed values.
   RunSettings Result() {
     for (WordOption& option : Words) *option.index = WordIndex(option.words, option.value);
-    if (KeyOption->count() > 0) Settings.keyText = Joined(Keys);
+    Keys.insert(Keys.end(), AfterOptions.begin(), AfterOptions.end());
+    if (!Keys.empty()) Settings.keyText = Joined(Keys);
     Settings.key = KeySheet.BaseKey(Settings.keyText.has_value());
     if (!KeySheet.KeyGiven() || App.get_option("--series")->count() > 0) Settings.key.series = SeriesOfWord(Series);
     for (const std::string& value : ReelValues) {
@@ -179,9 +186,9 @@ class CommandLine {
   std::vector<std::string> ReelValues;
   std::string Positions;
   std::vector<std::string> Keys;
+  std::vector<std::string> AfterOptions;  ///< the arguments after "--"
   CLI::App App;
   CLI::Option* PositionOption = nullptr;
-  CLI::Option* KeyOption = nullptr;
   KeyOptions KeySheet;
 };
 

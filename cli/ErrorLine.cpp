@@ -39,6 +39,10 @@ std::string ErrorLine(std::string_view message) {
     shown.push_back(kReplacement);
     message.remove_prefix(*text.badOffset + 1);
   }
+  if (shown.size() > kLongestErrorLine) {
+    shown.resize(kLongestErrorLine - 1);
+    shown.push_back(U'…');
+  }
   return Utf32ToUtf8(shown);
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "JsonPieces.h"
 #include "KeyGenerator.h"
@@ -36,14 +37,15 @@ std::string ReadAll(std::FILE* file, const std::string& name) {
       throw UsageError("--key-file " + name + ": larger than a key list can be (96 MB)");
     }
   }
-  if (std::ferror(file)) throw UsageError("--key-file " + name + ": cannot read it: " + std::strerror(errno));
+  // A file that cannot be read is no fault of its content: exit 1, as for standard input.
+  if (std::ferror(file)) throw std::runtime_error("--key-file " + name + ": cannot read it: " + std::strerror(errno));
   return text;
 }
 
 std::string ReadKeyFile(const std::string& name) {
   if (name == "-") return ReadAll(stdin, "-");
   std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) throw UsageError("--key-file " + name + ": cannot open it: " + std::strerror(errno));
+  if (file == nullptr) throw std::runtime_error("--key-file " + name + ": cannot open it: " + std::strerror(errno));
   try {
     std::string text = ReadAll(file, name);
     std::fclose(file);

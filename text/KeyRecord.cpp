@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Excerpt.h"
 #include "TextCodec.h"
 #include "ReelLetters.h"
 
@@ -57,12 +58,12 @@ TReelSeries Series(const Json& settings) {
   const std::u32string word = Text(Member(settings, "series"), "series");
   if (word == U"6k" || word == U"6K") return p6K;
   if (word == U"3k" || word == U"3K") return p3K;
-  throw RecordFault{"series: must be 6k or 3k, found \"" + Utf32ToUtf8(word) + "\""};
+  throw RecordFault{"series: must be 6k or 3k, found " + Quoted(word)};
 }
 
 void Reel(const Json& value, TKeySettings& key, std::array<bool, TCipherMachine::kReels>& seen) {
   const std::u32string text = Text(value, "reel");
-  const std::string quoted = "reel \"" + Utf32ToUtf8(text) + "\": ";
+  const std::string quoted = "reel " + Quoted(text) + ": ";
   const std::size_t colon = text.find(U':');
   const std::vector<std::u32string> items =
       colon == std::u32string::npos ? std::vector<std::u32string>{} : Split(text.substr(colon + 1), U',');
@@ -91,7 +92,7 @@ std::array<int, TCipherMachine::kReels> Positions(const Json& settings) {
   } else {
     for (const char32_t ch : text) items.emplace_back(1, ch);
   }
-  const std::string quoted = "pos \"" + Utf32ToUtf8(text) + "\": ";
+  const std::string quoted = "pos " + Quoted(text) + ": ";
   if (items.size() != TCipherMachine::kReels) throw RecordFault{quoted + "expected ten positions, reel 1 first"};
   std::array<int, TCipherMachine::kReels> positions{};
   for (int i = 0; i < TCipherMachine::kReels; ++i) {
@@ -117,19 +118,38 @@ TKeySettings KeyOf(const Json& record) {
   return key;
 }
 
+/// The number an out-of-range error names ("number overflow parsing '1e400'"), cut to an
+/// excerpt when long.
+std::string NumberOf(const Json::out_of_range& error) {
+  const std::string_view what = error.what();
+  const std::size_t open = what.find('\'');
+  const std::size_t close = what.rfind('\'');
+  if (open == std::string_view::npos || close <= open) return "a number";
+  return Shortened(what.substr(open + 1, close - open - 1));
+}
+
 }  // namespace
 
+// The JSON library raises its own exceptions for what it cannot hold (a number beyond
+// a double, such as 1e400 or a 400-digit integer): each becomes the record's fault, so
+// no front end ever sees one.
 KeyTextResult ReadKeyRecord(std::string_view json) {
   Json record;
   try {
     record = Json::parse(json);
   } catch (const Json::parse_error& error) {
     return {std::nullopt, "the key record is not valid JSON at byte " + std::to_string(error.byte)};
+  } catch (const Json::out_of_range& error) {
+    return {std::nullopt, "a number in the record is out of range: " + NumberOf(error)};
+  } catch (const Json::exception&) {
+    return {std::nullopt, "the key record cannot be read as JSON"};
   }
   try {
     return {KeyOf(record), {}};
   } catch (const RecordFault& fault) {
     return {std::nullopt, "key record: " + fault.message};
+  } catch (const Json::exception&) {
+    return {std::nullopt, "key record: the record cannot be read as a key"};
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Excerpt.h"
 #include "TextCodec.h"
 #include "KeyCheckGroup.h"
 #include "KeyLineWords.h"
@@ -27,7 +28,6 @@ using keyline::WithoutListNumber;
 
 bool IsLatinLetter(char32_t ch) { return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z'); }
 
-std::string Utf8(std::u32string_view text) { return Utf32ToUtf8(text); }
 std::string Utf8(char32_t ch) { return Utf32ToUtf8(std::u32string_view(&ch, 1)); }
 
 std::u32string_view Trimmed(std::u32string_view text) {
@@ -61,14 +61,13 @@ int Letter(const std::string& what, char32_t ch, int last) {
 
 TReelSeries Series(std::u32string_view token) {
   if (const std::optional<TReelSeries> series = keyline::SeriesOfToken(token)) return *series;
-  throw KeyFault{"series: must be 6K or 3K, found \"" + Utf8(token) + "\""};
+  throw KeyFault{"series: must be 6K or 3K, found " + Quoted(token)};
 }
 
 ReelSetting ReelToken(int n, std::u32string_view token) {
   const std::string reel = "reel " + std::to_string(n);
   if (token.size() != kReelToken) {
-    throw KeyFault{reel + ": expected five settings TYPE MAZE SIDE RIM SHIFT, such as АА1АА, found \"" + Utf8(token) +
-                   "\""};
+    throw KeyFault{reel + ": expected five settings TYPE MAZE SIDE RIM SHIFT, such as АА1АА, found " + Quoted(token)};
   }
   ReelSetting setting;
   setting.type = Letter(reel + ": type", token[0], kLastType);
@@ -82,7 +81,7 @@ ReelSetting ReelToken(int n, std::u32string_view token) {
 
 std::array<int, TCipherMachine::kReels> PositionsToken(std::u32string_view token) {
   if (token.size() != TCipherMachine::kReels) {
-    throw KeyFault{"positions: expected ten reel letters, reel 1 first, found \"" + Utf8(token) + "\""};
+    throw KeyFault{"positions: expected ten reel letters, reel 1 first, found " + Quoted(token)};
   }
   std::array<int, TCipherMachine::kReels> positions{};
   for (int i = 0; i < TCipherMachine::kReels; ++i) {
@@ -103,7 +102,7 @@ std::string UpperAscii(std::u32string_view text) {
 void Check(const TKeySettings& key, std::u32string_view given) {
   const std::vector<std::u32string_view> tokens = Tokens(given);
   if (tokens.size() != 1 || tokens[0].size() != kCheckGroupSize) {
-    throw KeyFault{"check group: expected five characters after \"=\", found \"" + Utf8(Trimmed(given)) + "\""};
+    throw KeyFault{"check group: expected five characters after \"=\", found " + Quoted(Trimmed(given))};
   }
   const std::string expected = CheckGroup(key);
   const std::string found = UpperAscii(tokens[0]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -15,8 +16,13 @@ struct KeySheetFileResult {
   bool Ok() const { return error.isEmpty(); }
 };
 
+/// Opens a file for reading only if it is a regular file (a link to one included): a
+/// named pipe, a device or a socket is refused at once, never waited on for a writer.
+/// Empty on success, otherwise the reason ("it is a named pipe, not a regular file").
+QString OpenRegularFile(QFile& file);
+
 /// Reads a key sheet file whole: a key list may be as long as kLargestKeyList, a single
-/// key (which the caller tells apart) at most kLargestKeySheet.
+/// key (which the caller tells apart) at most kLargestKeySheet. Only a regular file is read.
 KeySheetFileResult ReadKeySheetFile(const QString& path);
 
 /// The error for a file that holds a single key and is larger than one may be, or empty.

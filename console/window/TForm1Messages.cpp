@@ -17,6 +17,7 @@
 #include "FileDialogs.h"
 #include "KeyFaultWords.h"
 #include "KeyPreview.h"
+#include "KeySheetFile.h"
 #include "KeySheets.h"
 #include "KeyText.h"
 #include "MessageBoxes.h"
@@ -109,8 +110,8 @@ void TForm1::TypeText(std::string_view utf8) {
 void TForm1::TypeFile(const QString& path) {
   QFile file(path);
   const QString name = QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowErrorBox(Tr("Cannot read %1: %2.").arg(name, file.errorString()));
+  if (const QString refused = OpenRegularFile(file); !refused.isEmpty()) {
+    ShowErrorBox(Tr("Cannot read %1: %2.").arg(name, refused));
     return;
   }
   KeyTextReader reader(ReadRules());
@@ -136,7 +137,12 @@ void TForm1::TypeFile(const QString& path) {
 void TForm1::TypeDropped(const QMimeData& data) {
   if (const QString path = DroppedFile(data); !path.isEmpty()) {
     QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(kKeyLookAhead) : QByteArray();
+    // A pipe or a device is never opened, so a drop never waits for a writer.
+    if (const QString refused = OpenRegularFile(file); !refused.isEmpty()) {
+      ShowErrorBox(Tr("Cannot read %1: %2.").arg(QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName()), refused));
+      return;
+    }
+    const QByteArray head = file.read(kKeyLookAhead);
     if (LooksLikeKey(std::string_view(head.constData(), static_cast<std::size_t>(head.size())))) {
       KeySheets->OpenKeySheetFile(path);
     } else {

@@ -163,8 +163,6 @@ TEST(CliKeysTest, BadKeysAndClashesGetOneLineAndExitCode2) {
       {"latin look-alike", {"--key", "6K AА1АА ББ1АА ВВ1АА ГГ1АА ДД1АА ЕЕ1АА ЖЖ1АА ЗЗ1АА ИИ1АА КК1АА АААААААААА", "A"}, "",
        "--key: reel 1: type A is a Latin letter"},
       {"bad record", {"--key", "{\"settings\":{\"series\":\"6k\"}}", "A"}, "", "--key: key record: settings: no \"reel\""},
-      {"missing key file", {"--key-file", "/nonexistent/key.txt", "A"}, "",
-       "--key-file /nonexistent/key.txt: cannot open it: No such file or directory"},
       {"key and keys both from standard input", {"--key-file", "-"}, kStartKey,
        "--key-file - reads the key from standard input, so give the keys to strike as arguments"},
       {"key and key file", {"--key", kStartKey, "--key-file", "x", "A"}, "", "excludes"},

@@ -131,6 +131,24 @@ ToolResult RunTool(const std::vector<std::string>& args, const std::string& inpu
   return result;
 }
 
+ToolResult RunToolReadingFrom(const std::vector<std::string>& args, const std::string& inputPath) {
+  const TempFile out;
+  const TempFile err;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (inputPath.empty()) {
+    posix_spawn_file_actions_addclose(&actions, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+  }
+  OutputTo(actions, out, err);
+  ToolResult result;
+  result.exitCode = Spawn(args, actions);
+  result.out = out.Read();
+  result.err = err.Read();
+  return result;
+}
+
 ToolResult RunToolLosingOutput(const std::vector<std::string>& args, LostOutput lost) {
   const TempFile err;
   posix_spawn_file_actions_t actions;

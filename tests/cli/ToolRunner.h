@@ -28,6 +28,10 @@ enum class LostOutput {
 /// empty.
 ToolResult RunToolLosingOutput(const std::vector<std::string>& args, LostOutput lost);
 
+/// Runs it with standard input opened from this path (a folder, /proc/self/mem, ...), or
+/// with no descriptor 0 at all when the path is empty.
+ToolResult RunToolReadingFrom(const std::vector<std::string>& args, const std::string& inputPath);
+
 /// Runs it with standard input a terminal on which typed is typed, then end of file.
 ToolResult RunToolOnTerminal(const std::vector<std::string>& args, const std::string& typed);
 

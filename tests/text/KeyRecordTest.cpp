@@ -83,5 +83,61 @@ TEST(KeyRecordTest, FaultsSayWhatIsWrongWithTheRecord) {
   }
 }
 
+// Numbers beyond a double are the record's fault like any other, never an exception out
+// of the reader; a long one is quoted as an excerpt. A number too small for a double reads
+// as zero, and the record then fails where a string belongs.
+TEST(KeyRecordTest, NumbersOutOfRangeAreTheRecordsFault) {
+  const std::string digits(400, '7');
+  const std::string excerpt = std::string(40, '7') + "… (400 characters)";
+  const struct {
+    std::string name, json, message;
+  } cases[] = {
+      {"overflow", R"({"x":1e400})", "a number in the record is out of range: 1e400"},
+      {"negative overflow", R"({"x":-1e400})", "a number in the record is out of range: -1e400"},
+      {"in a reel", R"({"settings":{"series":"6k","reel":[1e999]}})", "a number in the record is out of range: 1e999"},
+      {"400 digits", R"({"x":)" + digits + "}", "a number in the record is out of range: " + excerpt},
+      {"underflow reads as zero", R"({"series":"6k","reel":[1e-400]})", "key record: reel: expected ten reels"},
+      {"underflow where a string belongs", R"({"series":1e-400})", "key record: series: expected a string"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyTextResult read;
+    EXPECT_NO_THROW(read = ReadKeyText(c.json));
+    EXPECT_FALSE(read.key.has_value());
+    EXPECT_EQ(read.error, c.message);
+  }
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// However long the text, a fault quotes a short excerpt of it with its length, so the
+// message stays one short line.
+TEST(KeyRecordTest, FaultsQuoteAnExcerptOfALongValue) {
+  std::string reels = R"("reel":["1:)" + std::string(5000, '0') + R"(")";
+  for (int n = 2; n <= 10; ++n) reels += ",\"" + std::to_string(n) + ":0,0,1,0,0\"";
+  reels += "]";
+  const struct {
+    std::string name, json, message;
+  } cases[] = {
+      {"series", R"({"series":")" + std::string(1 << 20, 'x') + R"("})",
+       "key record: series: must be 6k or 3k, found \"" + std::string(40, 'x') + "…\" (1048576 characters)"},
+      {"reel", R"({"series":"6k",)" + reels + "}",
+       "key record: reel \"1:" + std::string(38, '0') + "…\" (5002 characters): expected N:TYPE,MAZE,SIDE,RIM,SHIFT"},
+      {"pos", R"({"series":"6k",)" + reels.substr(0, 9) + "1:0,0,1,0,0" + reels.substr(9 + 5002) + R"(,"pos":")" +
+                  Repeated("Ж", 3000) + R"("})",
+       "key record: pos \"" + Repeated("Ж", 40) + "…\" (3000 characters): expected ten positions, reel 1 first"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KeyTextResult read = ReadKeyText(c.json);
+    EXPECT_FALSE(read.key.has_value());
+    EXPECT_EQ(read.error, c.message);
+  }
+}
+
 }  // namespace
 }  // namespace t406::test

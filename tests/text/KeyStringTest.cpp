@@ -151,6 +151,33 @@ TEST(KeyStringTest, FaultsNameThePartItsPlaceAndWhatWasExpected) {
   }
 }
 
+// A megabyte in one word (a file of "[", a pasted picture) is quoted as a short excerpt
+// with its length, in each part of the key line that quotes what it found.
+TEST(KeyStringTest, FaultsQuoteAnExcerptOfALongWord) {
+  const std::string key = "6K АА1АА ББ1АА ВВ1АА ГГ1АА ДД1АА ЕЕ1АА ЖЖ1АА ЗЗ1АА ИИ1АА КК1АА ";
+  const struct {
+    std::string name, text, message;
+  } cases[] = {
+      {"series", std::string(1 << 20, '['),
+       "series: must be 6K or 3K, found \"" + std::string(40, '[') + "…\" (1048576 characters)"},
+      {"reel", "6K " + std::string(100000, '1') + " ББ1АА ВВ1АА ГГ1АА ДД1АА ЕЕ1АА ЖЖ1АА ЗЗ1АА ИИ1АА КК1АА АААААААААА",
+       "reel 1: expected five settings TYPE MAZE SIDE RIM SHIFT, such as АА1АА, found \"" + std::string(40, '1') +
+           "…\" (100000 characters)"},
+      {"positions", key + std::string(41, 'x'),
+       "positions: expected ten reel letters, reel 1 first, found \"" + std::string(40, 'x') + "…\" (41 characters)"},
+      {"check group", key + "АААААААААА = " + std::string(64, '8'),
+       "check group: expected five characters after \"=\", found \"" + std::string(40, '8') + "…\" (64 characters)"},
+      {"forty is whole", key + std::string(40, 'x'),
+       "positions: expected ten reel letters, reel 1 first, found \"" + std::string(40, 'x') + "\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KeyTextResult read = ReadKeyText(c.text);
+    EXPECT_FALSE(read.key.has_value());
+    EXPECT_EQ(read.error, c.message);
+  }
+}
+
 // A mistyped maze, side, either shift or position changes the check group; a reel type shows
 // only through the pins that reels 2 to 9 sense, so reels 1 and 10 change nothing.
 TEST(KeyStringTest, TheCheckGroupCatchesMistypedSettings) {

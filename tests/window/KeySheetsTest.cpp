@@ -1,6 +1,10 @@
 // Key sheets in the window: a key applied through the reels' writers (views, shift
 // colours), copied and pasted through the clipboard and the context menu, opened and
 // saved as files, and refused whole with one error box.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,6 +16,9 @@
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "CipherReelView.h"
 #include "FileDialogs.h"
@@ -141,6 +148,12 @@ class KeySheetsTest : public QObject, public Form1Fixture {
     QTest::newRow("empty clipboard") << "" << noKey;
     QTest::newRow("series misspelt") << QString(start).replace(0, 2, QStringLiteral("7K")) << noKey;
     QTest::newRow("record after blanks") << " \n {\"settings\": 5}" << "was not applied: key record: settings: must be a JSON object";
+    QTest::newRow("number beyond a double")
+        << R"({"x":1e400})" << "The key on the clipboard was not applied: a number in the record is out of range: 1e400.";
+    QTest::newRow("negative number beyond a double") << R"({"x":-1e400})" << "is out of range: -1e400.";
+    QTest::newRow("400 digits") << "{\"x\":" + QString(400, '3') + "}"
+                                << "is out of range: " + QString(40, '3') + "… (400 characters).";
+    QTest::newRow("number below a double") << R"({"series":1e-400})" << "key record: series: expected a string.";
   }
   void aBadKeyChangesNothing() {
     QFETCH(QString, text);
@@ -218,17 +231,54 @@ class KeySheetsTest : public QObject, public Form1Fixture {
                                  << "Cannot read the key sheet \"%1\": it is larger than a key sheet can be (1 MB).";
     QTest::newRow("tape text") << "tape.txt" << QByteArray("JNKZX E8L5U A\n")
                                << "The key sheet \"%1\" was not applied: series: must be 6K or 3K";
+    QTest::newRow("number beyond a double")
+        << "big.json" << QByteArray(R"({"settings":{"series":"6k","reel":[1e999]}})")
+        << "The key sheet \"%1\" was not applied: a number in the record is out of range: 1e999.";
+    QTest::newRow("a megabyte in one word") << "deep.json" << QByteArray(1 << 20, '[')
+                                            << "The key sheet \"%1\" was not applied: series: must be 6K or 3K, found \"" +
+                                                   QString(40, '[') + "…\" (1048576 characters).";
+    // Refused at once: a pipe is not waited on until a writer comes.
+    QTest::newRow("named pipe") << "fifo" << QByteArray("@fifo")
+                                << "Cannot read the key sheet \"%1\": it is a named pipe, not a regular file.";
+    QTest::newRow("device") << "/dev/zero" << QByteArray()
+                            << "Cannot read the key sheet \"%1\": it is a device, not a regular file.";
   }
   void unreadableSheetsAreNamed() {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
-    const QString path = Folder->filePath(name);
-    if (!content.isEmpty()) WriteFile(path, content);
+    const QString path = name.startsWith('/') ? name : Folder->filePath(name);
+    const PipeWriter writer(content == "@fifo" ? path : QString());
+    if (!content.isEmpty() && content != "@fifo") WriteFile(path, content);
     QVERIFY(!Sheets()->OpenKeySheetFile(path));
     QCOMPARE(Boxes.size(), std::size_t{1});
     QVERIFY2(Boxes[0].text.startsWith(message.arg(path)), qPrintable(Boxes[0].text));
     QCOMPARE(t406::KeySettingsOf(Parts->Machine), TKeySettings{});
+  }
+
+  // A named pipe or a device dropped on the window is refused at once with its box: it is
+  // neither waited on nor read without end (/dev/zero) as a text to type.
+  void droppedPipesAndDevicesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("named pipe") << "fifo" << "Cannot read \"fifo\": it is a named pipe, not a regular file.";
+    QTest::newRow("device") << "/dev/zero" << "Cannot read \"zero\": it is a device, not a regular file.";
+  }
+  void droppedPipesAndDevicesAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    const QString path = name.startsWith('/') ? name : Folder->filePath(name);
+    const PipeWriter writer(name == QLatin1String("fifo") ? path : QString());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &drop);
+    QTRY_COMPARE(Boxes.size(), std::size_t{1});
+    QCOMPARE(Boxes[0].text, message);
+    QVERIFY(Parts->Memo1->Text().isEmpty());
   }
 
   // Dropped through the window's real drag events: a text or file that looks like a key
@@ -283,6 +333,36 @@ class KeySheetsTest : public QObject, public Form1Fixture {
   }
 
  private:
+  /// A named pipe at a path (none for an empty one) that a writer opens after a few
+  /// seconds, should the window wait on it, so that such a wait fails the test instead of
+  /// hanging it.
+  class PipeWriter {
+   public:
+    explicit PipeWriter(const QString& path) : Path(QFile::encodeName(path)) {
+      if (Path.isEmpty()) return;
+      QVERIFY(::mkfifo(Path.constData(), 0600) == 0);
+      Writer = std::thread([this] {
+        for (int tick = 0; !Done; ++tick) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          if (tick < 60) continue;
+          const int fd = ::open(Path.constData(), O_WRONLY | O_NONBLOCK);
+          if (fd >= 0) ::close(fd);
+        }
+      });
+    }
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+    ~PipeWriter() {
+      Done = true;
+      if (Writer.joinable()) Writer.join();
+    }
+
+   private:
+    QByteArray Path;
+    std::atomic<bool> Done = false;
+    std::thread Writer;
+  };
+
   t406::TKeySheets* Sheets() const { return Form->findChild<t406::TKeySheets*>(QStringLiteral("KeySheets")); }
 
   // Answers the next dialogs with path; each asks to save in Save Key Sheet As…, to open

@@ -1,8 +1,11 @@
 // The window's command line, read before the application object exists: Qt's options
 // with their values go to Qt, --key and FILE give the start key, and --help, --version
 // and every bad argument end the program before any window opens.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +149,16 @@ class WindowCommandLineTest : public QObject {
                                             << "single: holds one key without a number; leave out --key-number";
     QTest::newRow("number without FILE") << QStringList{"--key-number", "1"} << "--key-number takes a key of the list";
     QTest::newRow("a number twice") << QStringList{"@twice"} << "twice: line 32: key 02 stands twice (first on line 2)";
+    QTest::newRow("number beyond a double") << QStringList{"--key", R"({"x":1e400})"}
+                                            << "t406: --key: a number in the record is out of range: 1e400\n";
+    QTest::newRow("negative number beyond a double")
+        << QStringList{"--key", R"({"x":-1e400})"} << "t406: --key: a number in the record is out of range: -1e400\n";
+    QTest::newRow("400 digits") << QStringList{"--key", "{\"x\":" + QString(400, '4') + "}"}
+                                << "out of range: " + QString(40, '4') + "… (400 characters)\n";
+    QTest::newRow("named pipe") << QStringList{"@fifo"}
+                                << "t406: Cannot read the key sheet \"@fifo\": it is a named pipe, not a regular file.\n";
+    QTest::newRow("device") << QStringList{"/dev/null"}
+                            << "t406: Cannot read the key sheet \"/dev/null\": it is a device, not a regular file.\n";
   }
   void badArgumentsEndWithTwo() {
     QFETCH(QStringList, arguments);
@@ -154,6 +167,7 @@ class WindowCommandLineTest : public QObject {
     WriteFile("month", month.join('\n').toUtf8());
     WriteFile("twice", (month.join('\n') + '\n' + month[1]).toUtf8());
     WriteFile("single", kStartKey.toUtf8());
+    MakeFifo(arguments, message);
     for (QString& argument : arguments) {
       if (argument.startsWith('@')) argument = Folder.filePath(argument.mid(1));
     }
@@ -193,6 +207,11 @@ class WindowCommandLineTest : public QObject {
         << "t406: cannot open the window: Qt's platform plugin \"nonesuch\" could not start; without a display, "
            "use t406-cli"
         << ":4093";
+    // Refused at once, not waited on until a writer comes, nor aborted.
+    QTest::newRow("named pipe") << QStringList{"@fifo"} << 2 << "" << "\": it is a named pipe, not a regular file." << "";
+    QTest::newRow("number beyond a double") << QStringList{"--key", R"({"settings":{"series":"6k","reel":[1e999]}})"}
+                                            << 2 << "" << "t406: --key: a number in the record is out of range: 1e999\n"
+                                            << "";
   }
   void theProgramAnswersWithoutADisplay() {
     QFETCH(QStringList, arguments);
@@ -201,6 +220,7 @@ class WindowCommandLineTest : public QObject {
     QFETCH(QString, err);
     QFETCH(QString, display);
     WriteFile("bad", kStartKey.toUtf8().replace("ГГ1АА", "ГГ3АА"));
+    MakeFifo(arguments, err);
     for (QString& argument : arguments) {
       if (argument == QLatin1String("@bad")) argument = Folder.filePath(QStringLiteral("bad"));
     }
@@ -284,6 +304,15 @@ class WindowCommandLineTest : public QObject {
   static QString CheckGroupOf(const QString& key) {
     const t406::KeyTextResult read = t406::ReadKeyLine(key.toStdString());
     return read ? QString::fromStdString(t406::KeyString(*read.key)).right(5) : QString();
+  }
+
+  /// Puts a named pipe where an argument says "@fifo", and its name into the message.
+  void MakeFifo(QStringList& arguments, QString& message) {
+    const QString fifo = Folder.filePath(QStringLiteral("fifo"));
+    if (!arguments.contains(QStringLiteral("@fifo"))) return;
+    if (!QFileInfo::exists(fifo)) QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    arguments.replaceInStrings(QStringLiteral("@fifo"), fifo);
+    message.replace(QStringLiteral("@fifo"), fifo);
   }
 
   void WriteFile(const char* name, const QByteArray& bytes) {
