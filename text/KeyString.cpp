@@ -124,7 +124,7 @@ TKeySettings Key(std::u32string_view text) {
   // Five characters after the positions are a check group that lost its "=".
   if (equals == std::u32string_view::npos && tokens.size() == kParts + 1 && tokens.back().size() == kCheckGroupSize &&
       tokens[kParts - 1].size() == TCipherMachine::kReels) {
-    throw KeyFault{"found \"" + Utf8(tokens.back()) + "\" after the positions: the check group must follow '='"};
+    throw KeyFault{"found " + Quoted(tokens.back()) + " after the positions: the check group must follow '='"};
   }
   if (tokens.size() != kParts) {
     throw KeyFault{"expected the series, ten reels and the positions (12 parts), found " +
