@@ -92,19 +92,18 @@ std::size_t TSession::TypeKeys(const std::vector<std::int8_t>& keys, const Typin
   ForgetStroke();
   FTyping = true;
   const std::array<int, kReelCount> before = FMachine.Positions();
-  const int deCodeMode = FModes.deCodeMode;
-  const auto print = [&](std::int16_t value) {
-    if (FLetterPrinter) FLetterPrinter->PrintResult(value, deCodeMode, kLetters, FModes.groups5Mode);
-    FPrinter.PrintResult(value, deCodeMode, FModes.printingMode, FModes.groups5Mode);
-  };
   std::array<ReelObserver*, kReelCount> faces = DetachReelFaces();
   std::size_t done = 0;
   while (done < keys.size()) {
     const std::size_t end = std::min(keys.size(), done + kKeysPerStep);
-    for (; done < end; ++done) {
-      if (done + 1 == keys.size() && FKeepsUndo) FHistory.NoteStroke(keys[done], FMachine, FPrinter);
-      FMachine.BitBtn12Click(keys[done], deCodeMode, print);
+    if (end == keys.size() && FKeepsUndo) {
+      StrikeRun(keys.data() + done, keys.data() + end - 1);
+      FHistory.NoteStroke(keys.back(), FMachine, FPrinter);
+      StrikeRun(keys.data() + end - 1, keys.data() + end);
+    } else {
+      StrikeRun(keys.data() + done, keys.data() + end);
     }
+    done = end;
     if (done == keys.size()) break;
     AttachReelFaces(faces);
     TellTape();
@@ -121,6 +120,25 @@ std::size_t TSession::TypeKeys(const std::vector<std::int8_t>& keys, const Typin
   FTyping = false;
   for (const int key : std::exchange(FDeferred, {})) Strike(key);
   return done;
+}
+
+void TSession::StrikeRun(const std::int8_t* from, const std::int8_t* to) {
+  const int deCodeMode = FModes.deCodeMode;
+  const int printingMode = FModes.printingMode;
+  const int groups5Mode = FModes.groups5Mode;
+  if (FLetterPrinter) {
+    for (; from != to; ++from) {
+      FMachine.BitBtn12Click(*from, deCodeMode, [&](std::int16_t value) {
+        FLetterPrinter->PrintResult(value, deCodeMode, kLetters, groups5Mode);
+        FPrinter.PrintResult(value, deCodeMode, printingMode, groups5Mode);
+      });
+    }
+    return;
+  }
+  for (; from != to; ++from) {
+    FMachine.BitBtn12Click(*from, deCodeMode,
+                           [&](std::int16_t value) { FPrinter.PrintResult(value, deCodeMode, printingMode, groups5Mode); });
+  }
 }
 
 bool TSession::Undo() {

@@ -33,8 +33,8 @@ QString ChooseFile(QWidget* parent, bool save) {
 
 }  // namespace
 
-TKeySheets::TKeySheets(TCipherMachine& machine, const Views& views, QWidget* window)
-    : QObject(window), Machine(machine), ReelViews(views), Window(window) {
+TKeySheets::TKeySheets(TSession& session, const Views& views, QWidget* window)
+    : QObject(window), Session(session), ReelViews(views), Window(window) {
   setObjectName(QStringLiteral("KeySheets"));
 }
 
@@ -50,7 +50,7 @@ void TKeySheets::AddMenuEntries(QMenu* menu) {
   add("Save Key Sheet As…", "actionSaveKeySheetAs", &TKeySheets::SaveKeySheetAs);
 }
 
-QString TKeySheets::CurrentKey() const { return QString::fromStdString(KeyString(KeySettingsOf(Machine))); }
+QString TKeySheets::CurrentKey() const { return QString::fromStdString(KeyString(Session.Key())); }
 
 void TKeySheets::CopyKey() { QGuiApplication::clipboard()->setText(CurrentKey()); }
 
@@ -95,7 +95,7 @@ bool TKeySheets::ApplySheet(const KeySheetText& sheet, const QString& source) {
 }
 
 void TKeySheets::ApplyKey(const TKeySettings& key) {
-  ApplyKeySettings(Machine, key);
+  Session.ApplyKey(key);
   // The writers mirror the settings into the boxes without raising their handlers, so
   // the shift boxes take their colours here, as after the operator's own choice.
   for (TCipherReelView* view : ReelViews) view->ShowShiftColours();

@@ -5,9 +5,9 @@
 #include <array>
 #include <functional>
 
-#include "CipherMachine.h"
 #include "KeyList.h"
 #include "KeySettings.h"
+#include "Session.h"
 
 class QMenu;
 class QWidget;
@@ -25,9 +25,9 @@ class TKeySheets : public QObject {
  public:
   using Views = std::array<TCipherReelView*, TCipherMachine::kReels>;
 
-  /// Works on the machine's reels and their faces; message boxes and dialogs go over
+  /// Works on the session's reels and their faces; message boxes and dialogs go over
   /// `window`.
-  TKeySheets(TCipherMachine& machine, const Views& views, QWidget* window);
+  TKeySheets(TSession& session, const Views& views, QWidget* window);
 
   /// Adds the four entries, in their order, to a context menu.
   void AddMenuEntries(QMenu* menu);
@@ -65,7 +65,7 @@ class TKeySheets : public QObject {
  private:
   void Fail(const QString& message);
 
-  TCipherMachine& Machine;
+  TSession& Session;
   Views ReelViews;
   QWidget* Window;
 };

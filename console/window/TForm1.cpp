@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "FormLayout.h"
+#include "FormModes.h"
 #include "KeyPreview.h"
 #include "KeySheets.h"
 #include "KeyboardPanel.h"
@@ -26,85 +27,59 @@ QSize ClientSizeFor(const QMargins& frame) {
   return client.expandedTo(layout::kLeastClientSize);
 }
 
-TForm1::TForm1(std::optional<VersionRecord> version, QWidget* parent) : QWidget(parent), Version(version) {
+// The session starts in the selectors' start items, with the machine's start settings,
+// letter shift and zero counters, before any control shows it.
+TForm1::TForm1(std::optional<VersionRecord> version, QWidget* parent)
+    : QWidget(parent), FSession(layout::StartModes()), Version(version) {
   CreateControls();
   FormCreate(this);
 }
 
-// The reel faces use the machine's reels and the key preview the caps, so they go
-// before the members and children they use. A closing connection of the link must not
-// raise an error box on a window that is going away.
+// A closing connection of the link must not raise an error box on a window that is
+// going away; the members take down the controls that use the session before it.
 TForm1::~TForm1() {
-  delete FSignalPath;
-  delete KeyPreview;
+  FSession.SetListener(nullptr);
   disconnect(SocketLink, nullptr, this, nullptr);
-  delete SocketLink;
-  delete PageControl1;
 }
 
 void TForm1::FormCreate(QObject*) {
-  Machine.ApplyStartSettings();
-  Printer.SetFigureShift(false);
   UpdateModeIndex();
   UpdateKeyEnabling();
-  ResetCounters();
+  ShowCounters();
   setWindowTitle(VersionCaption(Version));
-  ChosenModes = ModeItems();
+  FSession.SetListener(this);
 }
 
-void TForm1::btnInit10AClick(QObject*) {
-  History.Record(UndoKind::RotorPhase, Machine, Printer);
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) Machine.Reel(n).SetIndexActCipher(0);
-  ResetCounters();
-  // The tape goes to the undo history, which can put it back.
-  History.KeepEmptiedTape(Printer.TakeTape());
-  Memo1->Clear();
-  FSignalPath->Show(std::nullopt);
-}
+void TForm1::btnInit10AClick(QObject*) { FSession.RotorPhase(); }
 
-void TForm1::rgDeCodeModeClick(QObject*) { UpdateKeyEnabling(); }
+void TForm1::rgDeCodeModeClick(QObject*) {
+  ModeChosen();
+  UpdateKeyEnabling();
+}
 
 void TForm1::rgMode30_10Click(QObject*) {
-  UpdateKeyEnabling();
   UpdateModeIndex();
+  UpdateKeyEnabling();
 }
 
 void TForm1::rgSpecialModeClick(QObject*) { UpdateModeIndex(); }
 
-void TForm1::Shape1MouseDown(QObject*, Qt::MouseButton) {
-  History.Record(UndoKind::CounterReset, Machine, Printer);
-  ResetCounters();
-}
+void TForm1::Shape1MouseDown(QObject*, Qt::MouseButton) { FSession.ResetCounters(); }
 
-void TForm1::lblCountMouseDown(QObject*, Qt::MouseButton) {
-  History.Record(UndoKind::CounterReset, Machine, Printer);
-  ResetCounters();
-}
+void TForm1::lblCountMouseDown(QObject*, Qt::MouseButton) { FSession.ResetCounters(); }
 
-void TForm1::lblCount5MouseDown(QObject*, Qt::MouseButton) {
-  History.Record(UndoKind::CounterReset, Machine, Printer);
-  ResetCounters();
-}
+void TForm1::lblCount5MouseDown(QObject*, Qt::MouseButton) { FSession.ResetCounters(); }
 
 void TForm1::BitBtn12Click(TMySpeedButton* sender) {
   // The key index is the low half of the Tag, read as a signed 16-bit number.
   Keystroke(static_cast<std::int16_t>(sender->GetTag() & 0xFFFF));
 }
 
-// The road is traced only while the signal path view is open to show it.
+// The road is traced only while the signal path view is open to show it. The link may
+// strike while a long text is being struck: the session strikes its key after the text.
 void TForm1::Keystroke(int keyIndex) {
-  // The link may strike while a long text is being struck: its key follows the text.
-  if (StrikingText) {
-    DeferredStrikes.push_back(keyIndex);
-    return;
-  }
-  History.Record(UndoKind::Keystroke, Machine, Printer);
-  History.NoteStroke(keyIndex, Machine, Printer);
-  const int deCodeMode = rgDeCodeMode->ItemIndex();
-  const bool traced = FSignalPath->IsOpen();
-  const StrokeRecord stroke = StrikeRecorded(
-      Machine, keyIndex, deCodeMode, [&](std::int16_t value) { return Print(value, deCodeMode); }, traced);
-  if (traced) FSignalPath->Show(stroke);
+  FSession.SetTracing(FSignalPath->IsOpen());
+  FSession.Strike(keyIndex);
 }
 
 TMySpeedButton* TForm1::FindKeyCap(std::uint16_t key) const { return KeyboardPanel->FindKeyCap(key); }
@@ -113,9 +88,7 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& key, Qt::KeyboardModifiers) { 
 
 void TForm1::FormKeyUp(QObject*, std::uint16_t& key, Qt::KeyboardModifiers) { KeyboardPanel->FormKeyUp(key); }
 
-void TForm1::UpdateKeyEnabling() {
-  KeyboardPanel->UpdateKeyEnabling(rgDeCodeMode->ItemIndex(), rgMode30_10->ItemIndex());
-}
+void TForm1::UpdateKeyEnabling() { KeyboardPanel->ApplyKeyEnableRow(FSession.EnableRow()); }
 
 void TForm1::ApplyKeyEnableRow(int row) { KeyboardPanel->ApplyKeyEnableRow(row); }
 
@@ -127,12 +100,9 @@ void TForm1::Button4Click(QObject*) { SocketLink->Button4Click(); }
 
 QString TForm1::GetVersionText() const { return t406::GetVersionText(Version); }
 
-void TForm1::UpdateModeIndex() { Machine.UpdateModeIndex(rgMode30_10->ItemIndex(), rgSpecialMode->ItemIndex()); }
+void TForm1::UpdateModeIndex() { ModeChosen(); }
 
-void TForm1::ResetCounters() {
-  Printer.ResetCounters();
-  ShowCounters();
-}
+void TForm1::ResetCounters() { FSession.ResetCounters(); }
 
 void TForm1::ApplyKey(const TKeySettings& key) { KeySheets->ApplyKey(key); }
 
@@ -144,17 +114,27 @@ void TForm1::ShowMessage(const QString& text) { ShowMessageBox(this, QMessageBox
 
 void TForm1::ShowErrorBox(const QString& message) { ReportError(this, message); }
 
-PrintOutcome TForm1::Print(std::int16_t value, int deCodeMode) {
-  const PrintOutcome outcome =
-      Printer.PrintResult(value, deCodeMode, rgPrintingMode->ItemIndex(), rgGroups5Mode->ItemIndex());
-  Memo1->AppendBytes(outcome.Appended());
-  ShowCounters();
-  return outcome;
+void TForm1::ShowCounters() {
+  lblCount->ShowCount(QString::fromStdString(FSession.Printer().GroupCountText()));
+  lblCount5->ShowCount(QString::fromStdString(FSession.Printer().LetterCountText()));
 }
 
-void TForm1::ShowCounters() {
-  lblCount->ShowCount(QString::fromStdString(Printer.GroupCountText()));
-  lblCount5->ShowCount(QString::fromStdString(Printer.LetterCountText()));
+void TForm1::TapeAppended(std::string_view bytes) { Memo1->AppendBytes(bytes); }
+
+void TForm1::TapeCut(std::size_t length) {
+  if (length == 0) {
+    Memo1->Clear();
+  } else {
+    Memo1->CutTo(static_cast<qsizetype>(length));
+  }
+}
+
+void TForm1::CountersChanged(int, int) { ShowCounters(); }
+
+void TForm1::LiveKeysChanged(int enableRow) { KeyboardPanel->ApplyKeyEnableRow(enableRow); }
+
+void TForm1::StrokeDone() {
+  if (FSignalPath->IsOpen()) FSignalPath->Show(FSession.LastStroke());
 }
 
 void TForm1::showEvent(QShowEvent* event) {

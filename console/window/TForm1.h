@@ -3,17 +3,15 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "CipherMachine.h"
 #include "ErrorGuard.h"
 #include "KeySettings.h"
 #include "KeyReader.h"
-#include "Printer.h"
-#include "StrokeRecord.h"
-#include "UndoHistory.h"
+#include "Session.h"
 #include "VersionRecord.h"
 
 class QLabel;
@@ -43,8 +41,9 @@ class TTapeView;
 QSize ClientSizeFor(const QMargins& frame);
 
 /// The main window Form1: the machine's console on one visible page, the socket link on
-/// a hidden one. It holds the machine and the printer and runs every keystroke.
-class TForm1 : public QWidget {
+/// a hidden one. It is a view of its operator's session: its controls show the session
+/// and forward the operator's acts to it.
+class TForm1 : public QWidget, private SessionListener {
   Q_OBJECT
 
  public:
@@ -106,11 +105,14 @@ class TForm1 : public QWidget {
   /// Forgets what undo could take back: after a reel's setting or position was changed,
   /// a key applied or a mode changed, the strokes before meant something else.
   void ForgetUndoHistory();
-  const UndoHistory& GetUndoHistory() const { return History; }
+  /// The operator's session the window shows.
+  TSession& Session() { return FSession; }
+  const TSession& Session() const { return FSession; }
 
   /// The caption's version text, from the record the window was given.
   QString GetVersionText() const;
-  /// ModeIndex follows Character Mode and Special Mode.
+  /// ModeIndex follows Character Mode and Special Mode (the session takes the selectors'
+  /// items).
   void UpdateModeIndex();
   /// Both counters to 0, shown as "000" and "0".
   void ResetCounters();
@@ -144,13 +146,25 @@ class TForm1 : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // Tests and benchmarks reach the machine and the printer through it.
+  // Tests and benchmarks reach the session through it.
   friend class TForm1TestAccess;
 
-  TCipherMachine Machine;
-  TPrinter Printer;
+  // What the session tells its view.
+  void TapeAppended(std::string_view bytes) override;
+  void TapeCut(std::size_t length) override;
+  void CountersChanged(int groupCount, int letterCount) override;
+  void LiveKeysChanged(int enableRow) override;
+  void StrokeDone() override;
 
-  QTabWidget* PageControl1 = nullptr;
+  // Declared first, the session outlives every control that shows it.
+  TSession FSession;
+  // The page (with the reel faces on the session's reels and the caps), the key preview
+  // that watches the caps and the signal path that uses the preview go in this order,
+  // before the session.
+  std::unique_ptr<QTabWidget> PageControl1;
+  std::unique_ptr<TKeyPreview> KeyPreview;
+  std::unique_ptr<TSignalPath> FSignalPath;
+
   QWidget* TabSheet3 = nullptr;
   QWidget* TabSheet1 = nullptr;
   std::array<QLabel*, 10> ReelNumberLabels{};
@@ -173,7 +187,6 @@ class TForm1 : public QWidget {
   QPushButton* Button4 = nullptr;
   TSocketLink* SocketLink = nullptr;
   TKeyboardPanel* KeyboardPanel = nullptr;
-  TKeyPreview* KeyPreview = nullptr;
   TKeySheets* KeySheets = nullptr;
 
   void CreateControls();
@@ -187,38 +200,23 @@ class TForm1 : public QWidget {
   void ConnectLink();
   void ConnectCommandKeys();
   void SetTabOrder();
-  /// Shows what one PrintResult appended and the counters it left; returns what it appended.
-  PrintOutcome Print(std::int16_t value, int deCodeMode);
   void ShowCounters();
   void FitOuterSize();
 
   TContextMenus* FContextMenus = nullptr;
-  TSignalPath* FSignalPath = nullptr;
 
   void ConnectMessages();
   /// Type Clipboard, Undo …, Save Tape As…, Clear Tape, as the tape's menu opens now.
   void AddMessageEntries(QMenu& menu);
-  /// The key reader's rules in the current modes, skipping and counting every fault.
-  KeyReadRules ReadRules() const;
   /// Asks about the skipped characters and strikes the rest; false when cancelled.
   bool AskAndStrike(const KeyList& list);
-  /// Strikes keys with the reel faces, counters and tape refreshed only at each progress
-  /// step and at the end.
+  /// Strikes keys with the progress dialog, the reel faces, counters and tape refreshed
+  /// only at each progress step and at the end.
   void StrikeKeys(const std::vector<std::int8_t>& keys);
-  /// Brings the tape view to the printer's tape: appends what it lacks, or cuts it back.
-  void ShowTape();
-  /// The reels tell their faces of every change, or (false) none while a text is struck.
-  void AttachReelFaces(bool attached);
-  std::array<int, 5> ModeItems() const;
+  /// The five selectors' items as they show them.
+  TMachineModes ModesShown() const;
+  /// The session takes the selectors' items; a change forgets the undo history.
   void ModeChosen();
-  /// The stroke that is now the last one, as the signal path view shows it after an undo
-  /// or a typed text; none after a reset or when the history does not reach back to one.
-  std::optional<StrokeRecord> StrokeNowLast() const;
-
-  UndoHistory History;
-  std::array<int, 5> ChosenModes{};
-  bool StrikingText = false;
-  std::vector<int> DeferredStrikes;  ///< keys the link struck while a text was being struck
 
   std::optional<VersionRecord> Version;
   bool OuterSizeFitted = false;

@@ -18,15 +18,15 @@ namespace t406 {
 
 void TForm1::ConnectHandlers() {
   // The link's page is never shown: a tab switch by keyboard or wheel goes straight back.
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+  connect(PageControl1.get(), &QTabWidget::currentChanged, this, [this](int index) {
     Guarded([&] {
       if (index != 0) PageControl1->setCurrentIndex(0);
     });
   });
   connect(KeyboardPanel, &TKeyboardPanel::CapClicked, this,
           [this](TMySpeedButton* cap) { Guarded([&] { BitBtn12Click(cap); }); });
-  KeyPreview = new TKeyPreview(
-      this, {[this](std::uint16_t key) { Guarded([&] { FormKeyDown(this, key, Qt::NoModifier); }); },
+  KeyPreview = std::make_unique<TKeyPreview>(
+      this, TKeyPreview::Handlers{[this](std::uint16_t key) { Guarded([&] { FormKeyDown(this, key, Qt::NoModifier); }); },
              [this](std::uint16_t key) { Guarded([&] { FormKeyUp(this, key, Qt::NoModifier); }); },
              [this] { Guarded([this] { KeyboardPanel->ReleaseHeldCaps(); }); }});
   FContextMenus = new TContextMenus(TabSheet3, Memo1);
@@ -57,9 +57,8 @@ void TForm1::ConnectCommandKeys() {
   };
   KeyPreview->SetCommandKey(Qt::Key_Menu, contextMenu);
   KeyPreview->SetCommandKey(Qt::ShiftModifier | Qt::Key_F10, contextMenu);
-  FSignalPath = new TSignalPath(this, *KeyPreview, *FContextMenus, [this] { return StrokeNowLast(); });
-  // After an applied key the view stays empty until the next keystroke.
-  connect(KeySheets, &TKeySheets::keyApplied, this, [this] { Guarded([this] { FSignalPath->Show(std::nullopt); }); });
+  FSignalPath =
+      std::make_unique<TSignalPath>(this, *KeyPreview, *FContextMenus, [this] { return FSession.LastStroke(); });
 }
 
 void TForm1::ConnectLink() {

@@ -73,7 +73,7 @@ void TForm1::CreateControls() {
   setAutoFillBackground(true);
   resize(layout::kOuterSize);
 
-  PageControl1 = Place(new QTabWidget(this), "PageControl1", layout::kPageControl1);
+  PageControl1.reset(Place(new QTabWidget(this), "PageControl1", layout::kPageControl1));
   TabSheet3 = new QWidget;
   TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
   TabSheet1 = new QWidget;
@@ -87,7 +87,7 @@ void TForm1::CreateControls() {
 
   CreateMainPage();
   CreateLinkPage();
-  KeySheets = new TKeySheets(Machine, CipherReelViews, this);
+  KeySheets = new TKeySheets(FSession, CipherReelViews, this);
   ConnectHandlers();
   ConnectLink();
   SetTabOrder();
@@ -125,7 +125,7 @@ void TForm1::CreateKeyboard() {
 
 void TForm1::CreateReels() {
   for (int n = 1; n <= TCipherMachine::kReels; ++n) {
-    auto* view = new TCipherReelView(Machine.Reel(n), TabSheet3);
+    auto* view = new TCipherReelView(FSession.Reel(n), TabSheet3);
     view->setObjectName(QStringLiteral("CipherReelView%1").arg(n));
     view->SetBevelKind(bkTile);
     view->SetReelNumber(n);

@@ -32,22 +32,11 @@
 namespace t406 {
 namespace {
 
-// Between two progress steps the window shows nothing new; a step costs a few ms.
-constexpr std::size_t kKeysPerStep = 1 << 16;
 constexpr std::size_t kTextPiece = 1 << 16;
 // A key sheet shows itself in its first line: its series, or the "{" of its record.
 constexpr qint64 kKeyLookAhead = 4096;
 
 QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
-
-/// The keys read, with what the reader skipped or stopped at.
-KeyList Finished(KeyTextReader& reader, KeyList list) {
-  reader.Finish();
-  list.fault = reader.Fault();
-  list.skippedNoCap = reader.SkippedNoCap();
-  list.skippedDead = reader.SkippedDead();
-  return list;
-}
 
 /// The local file a drop carries, if it carries exactly one.
 QString DroppedFile(const QMimeData& data) {
@@ -67,12 +56,12 @@ void TForm1::ConnectMessages() {
   // Backspace undoes at its release, as a cap strikes, so a cap still held when it went
   // down has struck before it.
   KeyPreview->SetCommandKey(Qt::Key_Backspace, [this](QWidget*) { Guarded([this] { Undo(); }); });
-  connect(KeySheets, &TKeySheets::keyApplied, this, [this] { ForgetUndoHistory(); });
-  for (TRadioGroup* group : {rgDeCodeMode, rgPrintingMode, rgGroups5Mode, rgMode30_10, rgSpecialMode}) {
+  // The selectors with handlers of their own hand their items to the session there.
+  for (TRadioGroup* group : {rgPrintingMode, rgGroups5Mode}) {
     connect(group, &TRadioGroup::itemChosen, this, [this] { Guarded([this] { ModeChosen(); }); });
   }
   for (TCipherReelView* view : CipherReelViews) {
-    connect(view, &TCipherReelView::ChangedByOperator, this, [this] { ForgetUndoHistory(); });
+    connect(view, &TCipherReelView::ChangedByOperator, this, [this] { FSession.ReelChangedByOperator(); });
   }
 }
 
@@ -86,10 +75,10 @@ void TForm1::AddMessageEntries(QMenu& menu) {
     connect(action, &QAction::triggered, this, [this, act] { Guarded([&] { (this->*act)(); }); },
             Qt::QueuedConnection);
   };
-  const bool tape = !Printer.Tape().empty();
+  const bool tape = !FSession.Tape().empty();
   add(Tr("Type Clipboard"), "actionTypeClipboard", !QGuiApplication::clipboard()->text().isEmpty(),
       &TForm1::TypeClipboard);
-  add(UndoText() + Tr("\tBackspace"), "actionUndo", History.Next().has_value(), &TForm1::Undo);
+  add(UndoText() + Tr("\tBackspace"), "actionUndo", FSession.NextUndo().has_value(), &TForm1::Undo);
   add(Tr("Save Tape As…"), "actionSaveTapeAs", tape, &TForm1::SaveTapeAs);
   add(Tr("Clear Tape"), "actionClearTape", tape, &TForm1::ClearTape);
 }
@@ -98,13 +87,8 @@ void TForm1::TypeClipboard() { TypeText(QGuiApplication::clipboard()->text().toS
 
 // The reader takes the text in pieces, so that no copy of a long text is made.
 void TForm1::TypeText(std::string_view utf8) {
-  if (StrikingText) return;
-  KeyTextReader reader(ReadRules());
-  KeyList list;
-  for (std::size_t at = 0; at < utf8.size(); at += kTextPiece) {
-    if (!reader.Read(utf8.substr(at, kTextPiece), list.keys)) break;
-  }
-  AskAndStrike(Finished(reader, std::move(list)));
+  if (FSession.IsTyping()) return;
+  AskAndStrike(FSession.ReadTypedText(utf8));
 }
 
 void TForm1::TypeFile(const QString& path) {
@@ -114,8 +98,8 @@ void TForm1::TypeFile(const QString& path) {
     ShowErrorBox(Tr("Cannot read %1: %2.").arg(name, refused));
     return;
   }
-  KeyTextReader reader(ReadRules());
-  KeyList list;
+  KeyTextReader reader(FSession.TypingRules());
+  std::vector<std::int8_t> keys;
   // The text streams through the reader: only its keys are kept.
   while (!file.atEnd()) {
     const QByteArray piece = file.read(kTextPiece);
@@ -123,9 +107,9 @@ void TForm1::TypeFile(const QString& path) {
       ShowErrorBox(Tr("Cannot read %1: %2.").arg(name, file.errorString()));
       return;
     }
-    if (!reader.Read(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())), list.keys)) break;
+    if (!reader.Read(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())), keys)) break;
   }
-  list = Finished(reader, std::move(list));
+  const KeyList list = FinishKeyList(reader, std::move(keys));
   if (list.fault) {
     ShowErrorBox(NotUtf8Message(*list.fault, name));
     return;
@@ -178,10 +162,6 @@ void TForm1::dropEvent(QDropEvent* event) {
       Qt::QueuedConnection);
 }
 
-KeyReadRules TForm1::ReadRules() const {
-  return KeyReadRules{rgDeCodeMode->ItemIndex(), rgMode30_10->ItemIndex(), true, true};
-}
-
 bool TForm1::AskAndStrike(const KeyList& list) {
   if (list.fault) {
     ShowErrorBox(NotUtf8Message(*list.fault, Tr("The text")));
@@ -202,51 +182,8 @@ bool TForm1::AskAndStrike(const KeyList& list) {
 
 void TForm1::StrikeKeys(const std::vector<std::int8_t>& keys) {
   if (keys.empty()) return;
-  History.Record(UndoKind::TypedText, Machine, Printer);
-  const int deCodeMode = rgDeCodeMode->ItemIndex();
-  const int printingMode = rgPrintingMode->ItemIndex();
-  const int groups5Mode = rgGroups5Mode->ItemIndex();
-  const auto print = [&](std::int16_t value) { Printer.PrintResult(value, deCodeMode, printingMode, groups5Mode); };
   TStrikeProgress progress(this, keys.size());
-  StrikingText = true;
-  AttachReelFaces(false);
-  for (std::size_t done = 0; done < keys.size();) {
-    const std::size_t end = std::min(keys.size(), done + kKeysPerStep);
-    for (; done < end; ++done) {
-      if (done + 1 == keys.size()) History.NoteStroke(keys[done], Machine, Printer);
-      Machine.BitBtn12Click(keys[done], deCodeMode, print);
-    }
-    if (done == keys.size()) break;
-    AttachReelFaces(true);
-    ShowTape();
-    ShowCounters();
-    const bool goOn = progress.Step(done);
-    AttachReelFaces(false);
-    if (!goOn) break;
-  }
-  AttachReelFaces(true);
-  ShowTape();
-  ShowCounters();
-  if (FSignalPath->IsOpen()) FSignalPath->Show(StrokeNowLast());
-  StrikingText = false;
-  for (const int key : std::exchange(DeferredStrikes, {})) Keystroke(key);
-}
-
-void TForm1::AttachReelFaces(bool attached) {
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
-    Machine.Reel(n).SetObserver(attached ? CipherReelViews[static_cast<std::size_t>(n - 1)] : nullptr);
-  }
-}
-
-void TForm1::ShowTape() {
-  const std::string& tape = Printer.Tape();
-  // The tape view holds one character for each byte of the printer's tape.
-  const auto shown = static_cast<std::size_t>(Memo1->Text().size());
-  if (shown > tape.size()) {
-    Memo1->CutTo(static_cast<qsizetype>(tape.size()));
-  } else if (shown < tape.size()) {
-    Memo1->AppendBytes(std::string_view(tape).substr(shown));
-  }
+  FSession.TypeKeys(keys, [&](std::size_t done, std::size_t) { return progress.Step(done); });
 }
 
 void TForm1::SaveTapeAs() {
@@ -257,40 +194,12 @@ void TForm1::SaveTapeAs() {
   if (!error.isEmpty()) ShowErrorBox(error);
 }
 
-void TForm1::ClearTape() {
-  if (Printer.Tape().empty()) return;
-  History.Record(UndoKind::ClearTape, Machine, Printer);
-  History.KeepEmptiedTape(Printer.TakeTape());
-  Memo1->Clear();
-}
+void TForm1::ClearTape() { FSession.ClearTape(); }
 
-void TForm1::Undo() {
-  if (!History.Undo(Machine, Printer)) return;
-  ShowTape();
-  ShowCounters();
-  if (FSignalPath->IsOpen()) FSignalPath->Show(StrokeNowLast());
-}
-
-// The stroke struck again on a copy of the machine and printer as they were before it:
-// the modes and settings are those of now, since changing them forgets the history.
-std::optional<StrokeRecord> TForm1::StrokeNowLast() const {
-  const std::optional<StrokeBefore> last = History.LastStroke();
-  if (!last) return std::nullopt;
-  TCipherMachine machine = Machine;
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
-    machine.Reel(n).SetObserver(nullptr);
-    machine.Reel(n).SetIndexActCipher(last->positions[static_cast<std::size_t>(n - 1)]);
-  }
-  TPrinter printer;
-  printer.ReturnTo(last->printer);
-  const int deCodeMode = rgDeCodeMode->ItemIndex();
-  return StrikeRecorded(machine, last->key, deCodeMode, [&](std::int16_t value) {
-    return printer.PrintResult(value, deCodeMode, rgPrintingMode->ItemIndex(), rgGroups5Mode->ItemIndex());
-  });
-}
+void TForm1::Undo() { FSession.Undo(); }
 
 QString TForm1::UndoText() const {
-  const std::optional<UndoKind> next = History.Next();
+  const std::optional<UndoKind> next = FSession.NextUndo();
   if (!next) return Tr("Undo");
   switch (*next) {
     case UndoKind::Keystroke:
@@ -307,17 +216,18 @@ QString TForm1::UndoText() const {
   return Tr("Undo");
 }
 
-void TForm1::ForgetUndoHistory() { History.Clear(); }
+void TForm1::ForgetUndoHistory() { FSession.ForgetUndo(); }
 
-std::array<int, 5> TForm1::ModeItems() const {
-  return {rgDeCodeMode->ItemIndex(), rgPrintingMode->ItemIndex(), rgGroups5Mode->ItemIndex(),
-          rgMode30_10->ItemIndex(), rgSpecialMode->ItemIndex()};
+TMachineModes TForm1::ModesShown() const {
+  TMachineModes modes;
+  modes.deCodeMode = rgDeCodeMode->ItemIndex();
+  modes.mode30_10 = rgMode30_10->ItemIndex();
+  modes.specialMode = rgSpecialMode->ItemIndex();
+  modes.printingMode = rgPrintingMode->ItemIndex();
+  modes.groups5Mode = rgGroups5Mode->ItemIndex();
+  return modes;
 }
 
-void TForm1::ModeChosen() {
-  const std::array<int, 5> modes = ModeItems();
-  if (modes != ChosenModes) ForgetUndoHistory();
-  ChosenModes = modes;
-}
+void TForm1::ModeChosen() { FSession.SetModes(ModesShown()); }
 
 }  // namespace t406

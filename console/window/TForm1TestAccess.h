@@ -25,8 +25,11 @@ namespace t406 {
 class TForm1TestAccess {
  public:
   explicit TForm1TestAccess(TForm1& form)
-      : Machine(form.Machine),
-        Printer(form.Printer),
+      : Session(form.FSession),
+        // A test may change the machine or the printer behind the session's back, to
+        // show that a check sees it.
+        Machine(const_cast<TCipherMachine&>(form.FSession.Machine())),
+        Printer(const_cast<TPrinter&>(form.FSession.Printer())),
         PageControl1(Named<QTabWidget>(form, "PageControl1")),
         TabSheet3(Named<QWidget>(form, "TabSheet3")),
         TabSheet1(Named<QWidget>(form, "TabSheet1")),
@@ -48,6 +51,7 @@ class TForm1TestAccess {
         SocketLink(Named<TSocketLink>(form, "SocketLink")),
         KeyboardPanel(Named<TKeyboardPanel>(form, "KeyboardPanel")) {}
 
+  TSession& Session;
   TCipherMachine& Machine;
   TPrinter& Printer;
 

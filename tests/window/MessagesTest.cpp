@@ -233,7 +233,7 @@ void MessagesTest::boxesAskBeforeAnythingIsStruck() {
   byHand.parts.rgDeCodeMode->Item(2)->click();
   byHand.Type(typed.toStdString());
   COMPARE_STATE(StateOf(*Form), StateOf(*byHand.form));
-  QCOMPARE(Form->GetUndoHistory().Size(), typed.isEmpty() ? 0u : 1u);
+  QCOMPARE(Form->Session().UndoSteps(), typed.isEmpty() ? 0u : 1u);
 }
 
 void MessagesTest::clipboardAndDropTypeTheText() {
@@ -284,7 +284,7 @@ void MessagesTest::notUtf8FileStrikesNothing() {
   Form->TypeFile(dir.filePath(QStringLiteral("missing.txt")));
   QCOMPARE(Boxes.size(), std::size_t{1});
   QVERIFY2(Boxes.front().text.startsWith(QStringLiteral("Cannot read \"missing.txt\": ")), qPrintable(Boxes.front().text));
-  QCOMPARE(Form->GetUndoHistory().Size(), 0u);
+  QCOMPARE(Form->Session().UndoSteps(), 0u);
 }
 
 // Cancel at a progress step keeps what was struck; the tape, the counters and the reels
@@ -358,7 +358,7 @@ void MessagesTest::undoIsARunThatNeverMadeTheAct() {
     if (plainMixed) p.rgDeCodeMode->Item(0)->click();
   }
   const QString undoBefore = Form->UndoText();
-  const std::size_t stepsBefore = Form->GetUndoHistory().Size();
+  const std::size_t stepsBefore = Form->Session().UndoSteps();
   if (act.startsWith(QStringLiteral("key "))) {
     Type(act.mid(4).toStdString());
   } else if (act.startsWith(QStringLiteral("text "))) {
@@ -376,7 +376,7 @@ void MessagesTest::undoIsARunThatNeverMadeTheAct() {
   Form->Undo();
   COMPARE_STATE(StateOf(*Form), StateOf(*never.form));
   QCOMPARE(Form->UndoText(), undoBefore);
-  QCOMPARE(Form->GetUndoHistory().Size(), stepsBefore);
+  QCOMPARE(Form->Session().UndoSteps(), stepsBefore);
 
   Type("LD 7QU5");
   never.Type("LD 7QU5");
@@ -435,8 +435,8 @@ void MessagesTest::undoGoesBackAsFarAsAsked() {
   Type("AB");
   Form->ClearTape();
   QTest::mouseClick(Parts->lblCount, Qt::LeftButton);
-  QCOMPARE(Form->GetUndoHistory().Size(), 11u);
-  while (Form->GetUndoHistory().Size() > 0) Form->Undo();
+  QCOMPARE(Form->Session().UndoSteps(), 11u);
+  while (Form->Session().UndoSteps() > 0) Form->Undo();
   COMPARE_STATE(StateOf(*Form), start);
   QCOMPARE(Form->UndoText(), QStringLiteral("Undo"));
   Form->Undo();  // nothing left: nothing happens
@@ -477,7 +477,7 @@ void MessagesTest::whatForgetsTheHistory() {
   } else {
     QTest::mouseClick(reel->CipherViews()[0], Qt::RightButton);
   }
-  QCOMPARE(Form->GetUndoHistory().Size(), forgets ? 0u : 5u);
+  QCOMPARE(Form->Session().UndoSteps(), forgets ? 0u : 5u);
   const ConsoleState now = StateOf(*Form);
   Form->Undo();
   QCOMPARE(StateOf(*Form) == now, forgets);
@@ -502,7 +502,7 @@ void MessagesTest::saveWritesTheTapeAsUtf8() {
   QCOMPARE(file.readAll(), QStringLiteral("+Ä+Ä, 7Ř57Ž \n").toUtf8());
   COMPARE_STATE(StateOf(*Form), before);
   QVERIFY(Boxes.empty());
-  QCOMPARE(Form->GetUndoHistory().Size(), 10u);
+  QCOMPARE(Form->Session().UndoSteps(), 10u);
 
   // Cancelled: nothing written.
   t406::SetFileDialogSink([](const t406::FileDialogRequest&) { return QString(); });
@@ -654,7 +654,7 @@ void MessagesTest::dropTypesTextAndAppliesKeys() {
   Form->TypeDropped(key);
   QCOMPARE(Parts->Machine.Positions(), (std::array<int, 10>{}));
   QCOMPARE(Parts->Memo1->Text(), QStringLiteral("JNKZX "));
-  QCOMPARE(Form->GetUndoHistory().Size(), 0u);
+  QCOMPARE(Form->Session().UndoSteps(), 0u);
 
   QTemporaryDir dir;
   QFile sheet(dir.filePath(QStringLiteral("key.txt")));
@@ -691,9 +691,9 @@ void MessagesTest::dropTypesTextAndAppliesKeys() {
 void MessagesTest::keyAppliedForgetsTheHistory() {
   Choose(Parts->rgDeCodeMode, 2);
   Type("HELLO");
-  QCOMPARE(Form->GetUndoHistory().Size(), 5u);
+  QCOMPARE(Form->Session().UndoSteps(), 5u);
   Form->ApplyKey(t406::KeySettingsOf(Parts->Machine));
-  QCOMPARE(Form->GetUndoHistory().Size(), 0u);
+  QCOMPARE(Form->Session().UndoSteps(), 0u);
 }
 
 // After an undo the signal path view shows the stroke that is now the last one, or
