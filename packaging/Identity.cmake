@@ -9,9 +9,10 @@ set(T406_MAINTAINER_EMAIL "t406@example.org" CACHE STRING "Maintainer of the Deb
 set(T406_MAINTAINER "${T406_MAINTAINER_NAME} <${T406_MAINTAINER_EMAIL}>")
 # The copyright that LICENSE states and --version shows.
 set(T406_COPYRIGHT "2026 The T406 developers")
-# Where the project lives, after its application id; the metainfo's screenshot is the
-# README's picture there, which the package also carries.
-set(T406_HOMEPAGE https://github.com/t406/T406)
-set(T406_SCREENSHOT_URL https://raw.githubusercontent.com/t406/T406/main/docs/screenshot.png)
+# Where the project lives and where the README's picture (which the package also carries)
+# can be fetched from, when whoever builds the package has them. Empty, the metainfo has no
+# <url> and no <screenshots>, and the package no Homepage: no address is made up.
+set(T406_HOMEPAGE "" CACHE STRING "The project's homepage (https://...), or empty for none")
+set(T406_SCREENSHOT_URL "" CACHE STRING "Address of the screenshot docs/screenshot.png (https://...), or empty for none")
 # Sizes of the PNG icons in the hicolor theme, drawn by the one icon painter.
 set(T406_ICON_SIZES 16 22 24 32 48 64 128 256)
