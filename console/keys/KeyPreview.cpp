@@ -58,8 +58,9 @@ void TKeyPreview::AddCompanion(QWidget* window) {
   FCompanions.emplace_back(window);
 }
 
+// On a screen too small for it the form stands inside a window that scrolls it.
 bool TKeyPreview::IsOurWindow(const QWidget* window) const {
-  return window == FWindow ||
+  return window == FWindow || window == FWindow->window() ||
          std::any_of(FCompanions.begin(), FCompanions.end(), [window](const QPointer<QWidget>& companion) {
            return companion && companion == window;
          });
@@ -85,7 +86,7 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::WindowDeactivate:
-      if (watched == FWindow) ReleaseHeldLater();
+      if (watched == FWindow || watched == FWindow->window()) ReleaseHeldLater();
       return false;
     default:
       return false;

@@ -1,10 +1,13 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QWidget>
 
 #include "ErrorGuard.h"
 #include "MessageBoxes.h"
+#include "ScreenFit.h"
 #include "WindowIcon.h"
 
 namespace t406 {
@@ -19,7 +22,8 @@ void SetApplicationTitle() {
 int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createWindow) {
   int exitCode = 1;
   RunGuarded(nullptr, [&] {
-    const std::unique_ptr<QWidget> window = createWindow();
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    const std::unique_ptr<QWidget> window = FitToScreen(createWindow(), screen ? screen : QGuiApplication::primaryScreen());
     window->show();
     exitCode = QApplication::exec() == 0 ? 0 : 1;
   });

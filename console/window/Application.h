@@ -12,7 +12,8 @@ namespace t406 {
 /// titles.
 void SetApplicationTitle();
 
-/// Creates the main window, shows it and runs the event loop until it is closed.
+/// Creates the main window, shows it (in a window that scrolls it where the screen is too
+/// small for it) and runs the event loop until it is closed.
 /// Returns 0 after a normal close; an error while creating or running it is shown in
 /// the error box and gives 1.
 int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createWindow);

@@ -1,11 +1,13 @@
 #include "SignalPath.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QScreen>
 
 #include "ContextMenus.h"
 #include "ErrorGuard.h"
 #include "KeyPreview.h"
+#include "ScreenFit.h"
 #include "SignalPathView.h"
 
 namespace t406 {
@@ -38,19 +40,25 @@ void TSignalPath::Show(const std::optional<StrokeRecord>& stroke) {
   if (IsOpen()) FView->Show(stroke);
 }
 
-// Beside the main window where the screen has room, else over its lower right.
+// The first time beside the main window, inside the screen's available area and sized to
+// fit it; then where the operator left it, at the size given it, for the rest of the run.
 void TSignalPath::Open() {
   auto* view = new TSignalPathView(FWindow);
   view->setAttribute(Qt::WA_DeleteOnClose);
-  const QRect frame = FWindow->frameGeometry();
-  const QRect screen = FWindow->screen() != nullptr ? FWindow->screen()->availableGeometry() : QRect();
-  QPoint at = frame.topRight() + QPoint(8, 0);
-  if (screen.isValid() && at.x() + view->width() > screen.right()) at = frame.center();
-  if (screen.isValid()) {
-    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - view->width())));
-    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() - view->height())));
+  view->installEventFilter(this);
+  if (FKept) {
+    view->setGeometry(*FKept);
+  } else if (const QScreen* screen = FWindow->window()->screen()) {
+    const QRect main = FWindow->window()->frameGeometry();
+    // The desktop's frame around the view is not known before it shows: the main window's stands for it.
+    const QMargins frame(main.left() - FWindow->window()->geometry().left(), main.top() - FWindow->window()->geometry().top(),
+                         main.right() - FWindow->window()->geometry().right(),
+                         main.bottom() - FWindow->window()->geometry().bottom());
+    const QRect outer =
+        CompanionPlace(main, view->size().grownBy(frame), view->minimumSize().grownBy(frame), screen->availableGeometry());
+    view->resize(outer.size().shrunkBy(frame).expandedTo(view->minimumSize()));
+    view->move(outer.topLeft());
   }
-  view->move(at);
   FView = view;
   FPreview.AddCompanion(view);
   // Closed, the keystrokes were not traced: the last one is struck again on a copy.
@@ -59,7 +67,14 @@ void TSignalPath::Open() {
   // window it shows gives the activation straight back.
   const bool windowActive = FWindow->isActiveWindow();
   view->show();
+  // Now its own frame is known: the whole of it inside the area.
+  if (!FKept && FWindow->window()->screen() != nullptr) KeepInside(view, FWindow->window()->screen()->availableGeometry());
   if (windowActive) FWindow->activateWindow();
+}
+
+bool TSignalPath::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FView && event->type() == QEvent::Close) FKept = FView->geometry();
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace t406

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <optional>
 
@@ -39,6 +40,10 @@ class TSignalPath : public QObject {
   /// The view while it is open, else null.
   TSignalPathView* View() const;
 
+ protected:
+  /// Keeps the view's place and size when it closes, for the next time it opens.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Open();
 
@@ -46,6 +51,7 @@ class TSignalPath : public QObject {
   TKeyPreview& FPreview;
   LastStroke FLastStroke;
   QPointer<TSignalPathView> FView;
+  std::optional<QRect> FKept;  ///< where the operator last left the view, at its size
 };
 
 }  // namespace t406
