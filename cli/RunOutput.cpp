@@ -1,5 +1,7 @@
 #include "RunOutput.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "JsonPieces.h"
@@ -22,6 +24,10 @@ void SetUp(TSession& session, const RunSettings& settings) {
 
 /// Strikes one block of keys, writing a trace line for each under --trace.
 void StrikeBlock(TSession& session, std::string_view block, bool trace, std::size_t& stroke) {
+  if (!trace) {
+    session.StrikeKeys(std::span(reinterpret_cast<const std::int8_t*>(block.data()), block.size()));
+    return;
+  }
   for (const char index : block) {
     session.Strike(static_cast<std::int8_t>(index));
     if (!trace) continue;

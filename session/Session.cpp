@@ -60,6 +60,19 @@ void TSession::Strike(int key) {
   FListener->StrokeDone();
 }
 
+void TSession::StrikeKeys(std::span<const std::int8_t> keys) {
+  if (FKeepsUndo || FTracing || FTyping || FListener != nullptr) {
+    for (const std::int8_t key : keys) Strike(key);
+    return;
+  }
+  // Strike stops at a key that is none, after the keys before it.
+  std::size_t valid = 0;
+  while (valid < keys.size() && keys[valid] >= 0 && keys[valid] < kKeys) ++valid;
+  FTracedValid = false;
+  StrikeRun(keys.data(), keys.data() + valid);
+  if (valid < keys.size()) Strike(keys[valid]);
+}
+
 PrintOutcome TSession::Print(std::int16_t value) {
   if (FLetterPrinter) FLetterPrinter->PrintResult(value, FModes.deCodeMode, kLetters, FModes.groups5Mode);
   const PrintOutcome outcome = FPrinter.PrintResult(value, FModes.deCodeMode, FModes.printingMode, FModes.groups5Mode);
@@ -126,19 +139,16 @@ void TSession::StrikeRun(const std::int8_t* from, const std::int8_t* to) {
   const int deCodeMode = FModes.deCodeMode;
   const int printingMode = FModes.printingMode;
   const int groups5Mode = FModes.groups5Mode;
+  const std::span<const std::int8_t> keys(from, to);
   if (FLetterPrinter) {
-    for (; from != to; ++from) {
-      FMachine.BitBtn12Click(*from, deCodeMode, [&](std::int16_t value) {
-        FLetterPrinter->PrintResult(value, deCodeMode, kLetters, groups5Mode);
-        FPrinter.PrintResult(value, deCodeMode, printingMode, groups5Mode);
-      });
-    }
+    FMachine.StrikeRun(keys, deCodeMode, [&](std::int16_t value) {
+      FLetterPrinter->PrintResult(value, deCodeMode, kLetters, groups5Mode);
+      FPrinter.PrintResult(value, deCodeMode, printingMode, groups5Mode);
+    });
     return;
   }
-  for (; from != to; ++from) {
-    FMachine.BitBtn12Click(*from, deCodeMode,
-                           [&](std::int16_t value) { FPrinter.PrintResult(value, deCodeMode, printingMode, groups5Mode); });
-  }
+  FMachine.StrikeRun(keys, deCodeMode,
+                     [&](std::int16_t value) { FPrinter.PrintResult(value, deCodeMode, printingMode, groups5Mode); });
 }
 
 bool TSession::Undo() {

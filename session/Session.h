@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,10 @@ class TSession {
   /// One keystroke of key index 0..30 in the modes: print, then step, as the cycle reads.
   /// While a text is being typed the key waits, and is struck after the text.
   void Strike(int key);
+  /// Strikes keys one after another as Strike strikes each. While nothing needs a key's
+  /// own moment (no undo, no trace, no listener, no text being typed) they go to the
+  /// machine as one run.
+  void StrikeKeys(std::span<const std::int8_t> keys);
 
   /// The rules a typed text is read by in the modes now: every fault is skipped and
   /// counted, so that the front end can ask about them before anything is struck.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <span>
 #include <string>
 
 #include "KeyEnableTable.h"
@@ -267,6 +268,69 @@ TEST(SessionTest, ARunTakesItsTapeInPieces) {
   EXPECT_EQ(letters, letterSession.Tape());
   EXPECT_NE(letters, tape);
   EXPECT_EQ(TSession(modes).TakeLetterTape(), "");
+}
+
+}  // namespace
+}  // namespace t406::test
+
+namespace t406::test {
+namespace {
+
+// Keys struck together print, count and step as keys struck one by one, whether they
+// go to the machine as one run (the tool's plain session) or key by key (undo, a trace
+// or a listener wants each); a key that is none stops them after the keys before it.
+TEST(SessionTest, KeysStruckTogetherAreKeysStruckOneByOne) {
+  struct Case {
+    TMachineModes modes;
+    SessionOptions options;
+    bool tracing;
+    bool listening;
+  };
+  const std::vector<Case> cases = {
+      {{kEncipher, k30Letters, kRus, kLetters, kGroupsOn}, {false, false}, false, false},
+      {{kDecipher, k30Letters, kLat, kMixed, kGroupsOff}, {false, false}, false, false},
+      {{kEncipher, k10Numerals, kRus, kNumbers, kGroupsOn}, {false, true}, false, false},
+      {{kPlainText, k30Letters, kRus, kMixed, kGroupsOn}, {false, false}, false, false},
+      {{kEncipher, k30Letters, kLat, kLetters, kGroupsOn}, {true, false}, false, false},
+      {{kDecipher, k10Numerals, kRus, kMixed, kGroupsOn}, {false, false}, true, false},
+      {{kEncipher, k30Letters, kRus, kLetters, kGroupsOn}, {false, false}, false, true},
+  };
+  std::uint32_t state = 406;
+  std::vector<std::int8_t> keys(5000);
+  for (std::int8_t& key : keys) {
+    state = state * 1103515245u + 12345u;
+    key = static_cast<std::int8_t>((state >> 16) % 31);
+  }
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    SCOPED_TRACE(testing::Message() << "case " << c);
+    const Case& test = cases[c];
+    TSession together(test.modes, test.options);
+    TSession oneByOne(test.modes, test.options);
+    Probe heard;
+    for (TSession* session : {&together, &oneByOne}) {
+      session->Reel(3).SetWiringMazeModulSide(2);
+      session->ReelChangedByOperator();
+      session->SetReelPosition(7, 11);
+      session->SetTracing(test.tracing);
+    }
+    if (test.listening) together.SetListener(&heard);
+    together.StrikeKeys(std::span(keys).first(2500));
+    together.StrikeKeys(std::span(keys).subspan(2500));
+    StrikeAll(oneByOne, keys);
+    EXPECT_EQ(StateOf(together), StateOf(oneByOne));
+    EXPECT_EQ(together.TakeLetterTape(), oneByOne.TakeLetterTape());
+    EXPECT_EQ(together.LastStroke().has_value(), oneByOne.LastStroke().has_value());
+    EXPECT_EQ(together.UndoSteps(), oneByOne.UndoSteps());
+    if (test.listening) {
+      EXPECT_EQ(heard.tape, together.Tape());
+    }
+
+    const std::vector<std::int8_t> stopped = {keys[0], keys[1], 31, keys[2]};
+    EXPECT_THROW(together.StrikeKeys(stopped), std::out_of_range);
+    oneByOne.Strike(keys[0]);
+    oneByOne.Strike(keys[1]);
+    EXPECT_EQ(StateOf(together), StateOf(oneByOne));
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "KeyCaps.h"
@@ -138,6 +141,86 @@ TEST(KeyReaderTest, LargePiecesAreReadWhole) {
   EXPECT_EQ(list.keys[(1 << 16) - 1], 6);  // Ж is the cap 5
   EXPECT_EQ(list.fault->byteOffset, text.size());
   EXPECT_EQ(list.fault->column, list.keys.size() + 1);
+}
+
+}  // namespace
+}  // namespace t406
+
+namespace t406 {
+namespace {
+
+/// FNV-1a over the values it is fed.
+struct ReadFingerprint {
+  std::uint64_t value = 14695981039346656037ull;
+  void Add(std::uint64_t v) {
+    for (int byte = 0; byte < 8; ++byte) {
+      value ^= (v >> (8 * byte)) & 0xffu;
+      value *= 1099511628211ull;
+    }
+  }
+  void Add(const std::optional<KeyFault>& fault) {
+    Add(fault.has_value());
+    if (!fault) return;
+    for (std::uint64_t v : {std::uint64_t(fault->kind), std::uint64_t(fault->character), std::uint64_t(fault->key + 1),
+                            fault->position, fault->line, fault->column, fault->byteOffset}) {
+      Add(v);
+    }
+  }
+};
+
+// Random texts of legends, other letters, digits, blanks, every kind of line break,
+// characters of two to four bytes, bytes that are no UTF-8 and characters cut short, read
+// by random rules, whole and in random pieces: the pieces read as the whole, and the whole
+// reads as it did before plain ASCII went through a table of its own (the fingerprint).
+TEST(KeyReaderTest, RandomTextsReadInPiecesAsWholeAndAsBefore) {
+  static constexpr std::array<std::string_view, 24> kFragments = {
+      "H", "e", "L", "l", "O", "2", "5", "8", "0", "9", " ", "\t", "\n", "\r\n", "\r", "Ж", "й", "é", "€",
+      "\xF0\x9F\x98\x80", "\xFF", "\xE2\x82", "#", "x"};
+  std::uint64_t state = 406;
+  auto below = [&state](std::uint64_t n) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return (state >> 33) % n;
+  };
+  ReadFingerprint fingerprint;
+  for (int round = 0; round < 3000; ++round) {
+    const KeyReadRules rules{static_cast<int>(below(3)), static_cast<int>(below(2)), below(2) == 0, below(2) == 0};
+    // Mostly plain legends, so that faults come late enough to matter.
+    std::string text;
+    const std::uint64_t length = below(200);
+    const std::uint64_t rare = 1 + below(40);
+    for (std::uint64_t i = 0; i < length; ++i) {
+      text += below(rare) == 0 ? kFragments[below(kFragments.size())] : kFragments[below(12)];
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << " text \"" << text << "\"");
+    const KeyList whole = ReadKeys(text, rules);
+    KeyTextReader reader(rules);
+    std::vector<std::int8_t> keys;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t piece = 1 + below(8);
+      reader.Read(std::string_view(text).substr(at, piece), keys);
+      at += piece;
+    }
+    reader.Finish();
+    EXPECT_EQ(keys, whole.keys);
+    ReadFingerprint wholeFingerprint;
+    ReadFingerprint pieceFingerprint;
+    for (ReadFingerprint* f : {&wholeFingerprint, &pieceFingerprint, &fingerprint}) f->Add(whole.keys.size());
+    for (const std::int8_t key : whole.keys) fingerprint.Add(static_cast<std::uint64_t>(key));
+    for (auto [f, list] : {std::pair{&wholeFingerprint, &whole}, std::pair{&fingerprint, &whole}}) {
+      f->Add(list->fault);
+      f->Add(list->skippedNoCap.count);
+      f->Add(list->skippedNoCap.first);
+      f->Add(list->skippedDead.count);
+      f->Add(list->skippedDead.first);
+    }
+    pieceFingerprint.Add(reader.Fault());
+    pieceFingerprint.Add(reader.SkippedNoCap().count);
+    pieceFingerprint.Add(reader.SkippedNoCap().first);
+    pieceFingerprint.Add(reader.SkippedDead().count);
+    pieceFingerprint.Add(reader.SkippedDead().first);
+    ASSERT_EQ(pieceFingerprint.value, wholeFingerprint.value) << "faults or skips differ between pieces and whole";
+  }
+  EXPECT_EQ(fingerprint.value, 0xc5b829d43756a571ull);
 }
 
 }  // namespace
