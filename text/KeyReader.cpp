@@ -30,17 +30,72 @@ KeyTextReader::KeyTextReader(const KeyReadRules& rules)
       NumeralDigits(rules.mode30_10 == k10Numerals && rules.deCodeMode != kPlainText),
       EnableRow(KeyEnableRowFor(rules.deCodeMode, rules.mode30_10)),
       SkipNoCap(rules.skipNoCap),
-      SkipDeadKeys(rules.skipDead) {}
+      SkipDeadKeys(rules.skipDead) {
+  for (int byte = 0; byte < 128; ++byte) {
+    const auto ch = static_cast<char32_t>(byte);
+    const int key = KeyNamedBy(ch, NumeralDigits);
+    if (ch == U'\n' || ch == U'\r') {
+      AsciiKeys[byte] = kLineBreak;
+    } else if (Deciphering && IsBlank(ch)) {
+      AsciiKeys[byte] = kBlank;
+    } else {
+      AsciiKeys[byte] = key >= 0 && IsKeyLive(EnableRow, key) ? static_cast<std::int8_t>(key) : kDecode;
+    }
+  }
+}
 
+// Plain ASCII goes through the byte table; whatever else (characters of more bytes,
+// faults, skipped characters) through the decoder, up to the next byte the table settles.
 bool KeyTextReader::Read(std::string_view piece, std::vector<std::int8_t>& keys) {
   while (!Stop && !piece.empty()) {
-    const std::string_view slice = piece.substr(0, kSlice);
+    if (!Decoder.Incomplete()) piece.remove_prefix(ReadAscii(piece, keys));
+    if (piece.empty()) break;
+    std::size_t end = 1;
+    while (end < piece.size() && end < kSlice && IsSlow(piece[end])) ++end;
+    const std::string_view slice = piece.substr(0, end);
     piece.remove_prefix(slice.size());
     const bool valid = Decoder.Decode(slice, Characters);
     ReadCharacters(Characters, keys);
     if (!valid && !Stop) StopNotUtf8(Decoder.FaultOffset());
   }
   return !Stop;
+}
+
+bool KeyTextReader::IsSlow(char byte) const {
+  const auto value = static_cast<unsigned char>(byte);
+  return value >= 0x80 || AsciiKeys[value] == kDecode;
+}
+
+std::size_t KeyTextReader::ReadAscii(std::string_view piece, std::vector<std::int8_t>& keys) {
+  std::uint64_t position = Position;
+  std::uint64_t line = Line;
+  std::uint64_t column = Column;
+  bool afterReturn = AfterCarriageReturn;
+  std::size_t read = 0;
+  for (; read < piece.size(); ++read) {
+    const auto byte = static_cast<unsigned char>(piece[read]);
+    if (byte >= 0x80) break;
+    const std::int8_t entry = AsciiKeys[byte];
+    if (entry == kDecode) break;
+    ++position;
+    if (entry == kLineBreak) {
+      // A line break ends the line; CR LF is one break.
+      if (!(byte == '\n' && afterReturn)) ++line;
+      afterReturn = byte == '\r';
+      column = 0;
+      continue;
+    }
+    afterReturn = false;
+    ++column;
+    if (entry >= 0) keys.push_back(entry);
+  }
+  Position = position;
+  Line = line;
+  Column = column;
+  AfterCarriageReturn = afterReturn;
+  Bytes += read;
+  Decoder.Pass(read);
+  return read;
 }
 
 bool KeyTextReader::Finish() {

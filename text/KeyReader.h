@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -66,6 +67,16 @@ class KeyTextReader {
   const SkippedKeys& SkippedDead() const { return Dead; }
 
  private:
+  // What an ASCII byte does: strikes the key 0..30, is a line break or a blank that is no
+  // key, or needs the whole reading (kDecode): a fault, or a character that is skipped.
+  static constexpr std::int8_t kLineBreak = -1;
+  static constexpr std::int8_t kBlank = -2;
+  static constexpr std::int8_t kDecode = -3;
+
+  /// Reads the leading bytes of the piece that the byte table settles; how many.
+  std::size_t ReadAscii(std::string_view piece, std::vector<std::int8_t>& keys);
+  /// Whether a byte goes through the decoder.
+  bool IsSlow(char byte) const;
   void ReadCharacters(const std::u32string& characters, std::vector<std::int8_t>& keys);
   /// Appends the key a character strikes; false when it stops the reading.
   bool Strike(char32_t ch, std::vector<std::int8_t>& keys);
@@ -79,6 +90,7 @@ class KeyTextReader {
   bool SkipNoCap;
   bool SkipDeadKeys;
 
+  std::array<std::int8_t, 128> AsciiKeys{};
   Utf8Decoder Decoder;
   std::u32string Characters;
   std::uint64_t Position = 0;  ///< characters read

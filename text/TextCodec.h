@@ -37,6 +37,9 @@ class Utf8Decoder {
   bool Decode(std::string_view piece, std::u32string& out);
   /// Whether the text read so far ends inside a character.
   bool Incomplete() const { return !Carry.empty(); }
+  /// Counts bytes the caller read itself, whole characters, while no character is
+  /// incomplete, so that later faults are placed in the whole text.
+  void Pass(std::size_t bytes) { Seen += bytes; }
   /// The byte offset in the whole text of the invalid sequence, or of the character cut
   /// short at the end.
   std::uint64_t FaultOffset() const { return BadOffset; }
