@@ -1,5 +1,8 @@
 #include "RunReport.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "JsonPieces.h"
@@ -14,27 +17,61 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-/// Tape bytes as lower-case hex.
-std::string HexBytes(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(bytes.size() * 2);
-  for (const char byte : bytes) {
-    const auto value = static_cast<unsigned char>(byte);
-    hex.push_back(kDigits[value >> 4]);
-    hex.push_back(kDigits[value & 0xF]);
+/// A table of what each tape byte becomes in a JSON string: up to six bytes, the last
+/// byte of the slot holding how many.
+using ByteSlots = std::array<std::array<char, 8>, 256>;
+
+template <class Text>
+ByteSlots SlotsOf(Text text) {
+  ByteSlots slots{};
+  for (std::size_t b = 0; b < slots.size(); ++b) {
+    const std::string piece = text(static_cast<unsigned char>(b));
+    std::copy(piece.begin(), piece.end(), slots[b].begin());
+    slots[b][7] = static_cast<char>(piece.size());
   }
-  return hex;
+  return slots;
 }
 
-std::string TapeText(std::string_view bytes) { return Cp1250ToUtf8(bytes); }
+/// Appends each byte's slot: room for a whole slot is made once, the length kept after.
+void AppendSlots(const ByteSlots& slots, std::string_view bytes, std::string& out) {
+  const std::size_t start = out.size();
+  out.resize(start + bytes.size() * 6 + 8);
+  char* end = out.data() + start;
+  for (const char byte : bytes) {
+    const std::array<char, 8>& slot = slots[static_cast<unsigned char>(byte)];
+    std::memcpy(end, slot.data(), 8);
+    end += slot[7];
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+/// Tape bytes as their text in a JSON string: code page 1250 in UTF-8, escaped.
+void TapeJson(std::string_view bytes, std::string& out) {
+  static const ByteSlots slots = SlotsOf([](unsigned char byte) {
+    std::string escaped;
+    AppendJsonEscaped(escaped, Cp1250ToUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1)));
+    return escaped;
+  });
+  AppendSlots(slots, bytes, out);
+}
+
+/// Tape bytes as lower-case hex.
+void HexJson(std::string_view bytes, std::string& out) {
+  static const ByteSlots slots = SlotsOf([](unsigned char byte) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    return std::string{kDigits[byte >> 4], kDigits[byte & 0xF]};
+  });
+  AppendSlots(slots, bytes, out);
+}
+
+void DigitsJson(std::string_view letters, std::string& out) { AppendJsonEscaped(out, DigitReadingText(letters)); }
 
 /// Writes ,"name": and then the text of the blocks as a JSON string.
-void WriteTextField(const char* name, const ByteBlocks& blocks, const BlockText& text) {
+void WriteTextField(const char* name, const ByteBlocks& blocks, const BlockJson& json) {
   WriteOut(",\"");
   WriteOut(name);
   WriteOut("\":");
-  WriteJsonText(blocks, text);
+  WriteJsonText(blocks, json);
 }
 
 /// The members of a small object as JSON text, without its braces.
@@ -59,11 +96,11 @@ void WriteRunJson(const RunSettings& settings, const TSession& session, const Ru
       {"skipped", counts.skipped},
   };
   WriteOut("{\"tape\":");
-  WriteJsonText(tapes.tape, TapeText);
-  WriteTextField("tape_cp1250_hex", tapes.tape, HexBytes);
+  WriteJsonText(tapes.tape, TapeJson);
+  WriteTextField("tape_cp1250_hex", tapes.tape, HexJson);
   WriteOut(",");
   WriteOut(Members(middle));
-  if (settings.digits) WriteTextField("digits", tapes.letters, DigitReadingText);
+  if (settings.digits) WriteTextField("digits", tapes.letters, DigitsJson);
   WriteOut(",\"settings\":");
   WriteOut(JsonLine(SettingsRecord(settings.modes, settings.key)));
   WriteOut("}\n");
@@ -71,8 +108,8 @@ void WriteRunJson(const RunSettings& settings, const TSession& session, const Ru
 
 void WriteTraceTape(const RunSettings& settings, const KeptTapes& tapes) {
   WriteOut("{\"tape\":");
-  WriteJsonText(tapes.tape, TapeText);
-  if (settings.digits) WriteTextField("digits", tapes.letters, DigitReadingText);
+  WriteJsonText(tapes.tape, TapeJson);
+  if (settings.digits) WriteTextField("digits", tapes.letters, DigitsJson);
   WriteOut("}\n");
 }
 

@@ -65,23 +65,41 @@ ByteTable TableOf(const char* codePage) {
   return table;
 }
 
-std::string Converted(const ByteTable& table, std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (const char byte : bytes) out += table[static_cast<unsigned char>(byte)];
+/// The same table as fixed slots of four bytes, the last holding the length, so that a
+/// conversion copies one slot a byte into room made once.
+using SlotTable = std::array<std::array<char, 4>, 256>;
+
+SlotTable SlotsOf(const ByteTable& table) {
+  SlotTable slots{};
+  for (std::size_t b = 0; b < table.size(); ++b) {
+    std::copy(table[b].begin(), table[b].end(), slots[b].begin());  // at most 3 bytes
+    slots[b][3] = static_cast<char>(table[b].size());
+  }
+  return slots;
+}
+
+std::string Converted(const SlotTable& slots, std::string_view bytes) {
+  std::string out(bytes.size() * 3 + 1, '\0');
+  char* end = out.data();
+  for (const char byte : bytes) {
+    const std::array<char, 4>& slot = slots[static_cast<unsigned char>(byte)];
+    std::memcpy(end, slot.data(), 4);  // the room holds one byte more than the last needs
+    end += slot[3];
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 
 }  // namespace
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
-  static const ByteTable table = TableOf("CP1250");
-  return Converted(table, bytes);
+  static const SlotTable slots = SlotsOf(TableOf("CP1250"));
+  return Converted(slots, bytes);
 }
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
-  static const ByteTable table = TableOf("CP1251");
-  return Converted(table, bytes);
+  static const SlotTable slots = SlotsOf(TableOf("CP1251"));
+  return Converted(slots, bytes);
 }
 
 Utf32Text Utf8ToUtf32(std::string_view utf8) {

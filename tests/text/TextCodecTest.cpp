@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "TextCodec.h"
 #include "PrintTables.h"
@@ -61,6 +63,40 @@ TEST(TextCodecTest, CodePointsEncodeAsUtf8AndUnencodableOnesAreReplaced) {
   EXPECT_EQ(Utf32ToUtf8(U"Ab Жй\u20AC"), "Ab Жй€");
   EXPECT_EQ(Utf32ToUtf8(std::u32string{U'A', char32_t{0xD800}, U'B', char32_t{0x110000}}), "A\uFFFDB\uFFFD");
   EXPECT_EQ(Utf8ToUtf32(Utf32ToUtf8(U"РУДДЩ")).text, U"РУДДЩ");
+}
+
+}  // namespace
+}  // namespace t406
+
+namespace t406 {
+namespace {
+
+// Every byte of both code pages converts as iconv converts it alone (the replacement
+// character where iconv knows none), and a text of all of them as the bytes one by one.
+TEST(TextCodecTest, EveryByteConvertsAsIconvSaysAndTextsAsTheirBytes) {
+  for (const auto& [codePage, convert] : {std::pair{"CP1250", &Cp1250ToUtf8}, std::pair{"CP1251", &Cp1251ToUtf8}}) {
+    SCOPED_TRACE(codePage);
+    const iconv_t iconv = iconv_open("UTF-8", codePage);
+    ASSERT_NE(iconv, reinterpret_cast<iconv_t>(-1));
+    std::string all;
+    std::string oneByOne;
+    for (int b = 255; b >= 0; --b) {
+      char byte = static_cast<char>(b);
+      char* in = &byte;
+      std::size_t inLeft = 1;
+      std::array<char, 8> out{};
+      char* outPtr = out.data();
+      std::size_t outLeft = out.size();
+      const bool known = ::iconv(iconv, &in, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
+                         outPtr != out.data();
+      const std::string expected = known ? std::string(out.data(), outPtr) : std::string("\uFFFD");
+      EXPECT_EQ(convert(std::string_view(&byte, 1)), expected) << "byte " << b;
+      all.push_back(byte);
+      oneByOne += expected;
+    }
+    iconv_close(iconv);
+    EXPECT_EQ(convert(all + all), oneByOne + oneByOne);
+  }
 }
 
 }  // namespace
