@@ -139,7 +139,8 @@ class TSession {
 
  private:
   PrintOutcome Print(std::int16_t value);
-  /// Strikes the keys from `from` up to `to` with nobody told, as a typed text does.
+  /// Strikes the keys from `from` up to `to` as one run of the machine with nobody told,
+  /// as a typed text does.
   void StrikeRun(const std::int8_t* from, const std::int8_t* to);
   void Record(UndoKind kind);
   std::array<ReelObserver*, kReelCount> DetachReelFaces();
