@@ -10,6 +10,7 @@
 #include "CliHelp.h"
 #include "KeyOptions.h"
 #include "OptionSuggestion.h"
+#include "CharacterQuoting.h"
 #include "ReelOptions.h"
 #include "SettingWords.h"
 #include "StandardOutput.h"
@@ -50,13 +51,6 @@ void AddWordOption(CLI::App& app, WordOption& option) {
   app.add_option(option.name, option.value, help)
       ->check(CLI::IsMember(words, CLI::ignore_case).description(""))
       ->type_name("WORD");
-}
-
-std::string OneLine(std::string text) {
-  for (char& ch : text) {
-    if (ch == '\n' || ch == '\r') ch = ' ';
-  }
-  return text;
 }
 
 constexpr const char* kUsage = "t406-cli [OPTIONS] [KEYS...]";

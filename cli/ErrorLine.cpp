@@ -1,7 +1,6 @@
 #include "ErrorLine.h"
 
-#include <cstdio>
-
+#include "CharacterQuoting.h"
 #include "TextCodec.h"
 
 namespace t406 {
@@ -22,9 +21,7 @@ void AppendShown(std::u32string& shown, char32_t ch) {
     shown.push_back(ch);
     return;
   }
-  char code[8];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-  for (const char* c = code; *c != '\0'; ++c) shown.push_back(static_cast<char32_t>(*c));
+  for (const char c : CodePointName(ch)) shown.push_back(static_cast<char32_t>(c));
 }
 
 }  // namespace

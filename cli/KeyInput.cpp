@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "KeyFaultWords.h"
+#include "KeyFaultLine.h"
 #include "KeyReader.h"
 #include "UsageError.h"
 
@@ -51,7 +51,7 @@ class KeyFeed {
     if (Reader.Fault()) {
       KeyFault fault = *Reader.Fault();
       fault.byteOffset += Skipped;  // the byte in the input as given, its mark included
-      throw UsageError(KeyFaultMessage(fault, modes));
+      throw UsageError(KeyFaultLine(fault, modes));
     }
     Keys.struck = Keys.keys.Size();
     Keys.skippedDead = Reader.SkippedDead().count;

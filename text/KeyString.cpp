@@ -18,7 +18,7 @@ constexpr std::size_t kReelToken = 5;
 constexpr std::size_t kParts = 2 + TCipherMachine::kReels;  // series, reels, positions
 
 /// A refusal of the key, carried out of the readers below.
-struct KeyFault {
+struct KeyRefusal {
   std::string message;
 };
 
@@ -52,27 +52,27 @@ std::vector<std::u32string_view> Tokens(std::u32string_view text) {
 int Letter(const std::string& what, char32_t ch, int last) {
   const std::string allowed = "a reel letter " + ReelLettersUtf8(0, last);
   if (IsLatinLetter(ch)) {
-    throw KeyFault{what + " " + Utf8(ch) + " is a Latin letter; it must be " + allowed + " (Cyrillic)"};
+    throw KeyRefusal{what + " " + Utf8(ch) + " is a Latin letter; it must be " + allowed + " (Cyrillic)"};
   }
   const int index = ReelLetterIndex(ch);
-  if (index < 0 || index > last) throw KeyFault{what + " must be " + allowed + ", found " + Utf8(ch)};
+  if (index < 0 || index > last) throw KeyRefusal{what + " must be " + allowed + ", found " + Utf8(ch)};
   return index;
 }
 
 TReelSeries Series(std::u32string_view token) {
   if (const std::optional<TReelSeries> series = keyline::SeriesOfToken(token)) return *series;
-  throw KeyFault{"series: must be 6K or 3K, found " + Quoted(token)};
+  throw KeyRefusal{"series: must be 6K or 3K, found " + Quoted(token)};
 }
 
 ReelSetting ReelToken(int n, std::u32string_view token) {
   const std::string reel = "reel " + std::to_string(n);
   if (token.size() != kReelToken) {
-    throw KeyFault{reel + ": expected five settings TYPE MAZE SIDE RIM SHIFT, such as АА1АА, found " + Quoted(token)};
+    throw KeyRefusal{reel + ": expected five settings TYPE MAZE SIDE RIM SHIFT, such as АА1АА, found " + Quoted(token)};
   }
   ReelSetting setting;
   setting.type = Letter(reel + ": type", token[0], kLastType);
   setting.maze = Letter(reel + ": maze", token[1], kLastType);
-  if (token[2] != U'1' && token[2] != U'2') throw KeyFault{reel + ": side must be 1 or 2, found " + Utf8(token[2])};
+  if (token[2] != U'1' && token[2] != U'2') throw KeyRefusal{reel + ": side must be 1 or 2, found " + Utf8(token[2])};
   setting.side = static_cast<int>(token[2] - U'0');
   setting.rim = Letter(reel + ": rim shift", token[3], kLastLetter);
   setting.shift = Letter(reel + ": maze shift", token[4], kLastLetter);
@@ -81,7 +81,7 @@ ReelSetting ReelToken(int n, std::u32string_view token) {
 
 std::array<int, TCipherMachine::kReels> PositionsToken(std::u32string_view token) {
   if (token.size() != TCipherMachine::kReels) {
-    throw KeyFault{"positions: expected ten reel letters, reel 1 first, found " + Quoted(token)};
+    throw KeyRefusal{"positions: expected ten reel letters, reel 1 first, found " + Quoted(token)};
   }
   std::array<int, TCipherMachine::kReels> positions{};
   for (int i = 0; i < TCipherMachine::kReels; ++i) {
@@ -102,12 +102,12 @@ std::string UpperAscii(std::u32string_view text) {
 void Check(const TKeySettings& key, std::u32string_view given) {
   const std::vector<std::u32string_view> tokens = Tokens(given);
   if (tokens.size() != 1 || tokens[0].size() != kCheckGroupSize) {
-    throw KeyFault{"check group: expected five characters after \"=\", found " + Quoted(Trimmed(given))};
+    throw KeyRefusal{"check group: expected five characters after \"=\", found " + Quoted(Trimmed(given))};
   }
   const std::string expected = CheckGroup(key);
   const std::string found = UpperAscii(tokens[0]);
   if (found != expected) {
-    throw KeyFault{"check group: the key gives " + expected + ", found " + found +
+    throw KeyRefusal{"check group: the key gives " + expected + ", found " + found +
                    "; a setting or the check group is mistyped"};
   }
 }
@@ -115,19 +115,19 @@ void Check(const TKeySettings& key, std::u32string_view given) {
 TKeySettings Key(std::u32string_view text) {
   const std::size_t equals = text.find(U'=');
   if (equals != std::u32string_view::npos && text.find(U'=', equals + 1) != std::u32string_view::npos) {
-    throw KeyFault{"check group: more than one \"=\""};
+    throw KeyRefusal{"check group: more than one \"=\""};
   }
   const std::vector<std::u32string_view> tokens = Tokens(text.substr(0, equals));
-  if (tokens.empty()) throw KeyFault{"the key is empty; expected the series 6K or 3K, ten reels and ten positions"};
+  if (tokens.empty()) throw KeyRefusal{"the key is empty; expected the series 6K or 3K, ten reels and ten positions"};
   TKeySettings key;
   key.series = Series(tokens[0]);
   // Five characters after the positions are a check group that lost its "=".
   if (equals == std::u32string_view::npos && tokens.size() == kParts + 1 && tokens.back().size() == kCheckGroupSize &&
       tokens[kParts - 1].size() == TCipherMachine::kReels) {
-    throw KeyFault{"found " + Quoted(tokens.back()) + " after the positions: the check group must follow '='"};
+    throw KeyRefusal{"found " + Quoted(tokens.back()) + " after the positions: the check group must follow '='"};
   }
   if (tokens.size() != kParts) {
-    throw KeyFault{"expected the series, ten reels and the positions (12 parts), found " +
+    throw KeyRefusal{"expected the series, ten reels and the positions (12 parts), found " +
                    std::to_string(tokens.size()) + " part" + (tokens.size() == 1 ? "" : "s")};
   }
   for (int n = 1; n <= TCipherMachine::kReels; ++n) key.reels[n - 1] = ReelToken(n, tokens[n]);
@@ -159,7 +159,7 @@ KeyTextResult ReadKeyLine(std::string_view utf8) {
   }
   try {
     return {Key(WithoutListNumber(text)), {}};
-  } catch (const KeyFault& fault) {
+  } catch (const KeyRefusal& fault) {
     return {std::nullopt, fault.message};
   }
 }

@@ -15,7 +15,6 @@
 #include "CipherReelView.h"
 #include "ContextMenus.h"
 #include "FileDialogs.h"
-#include "KeyFaultWords.h"
 #include "KeyPreview.h"
 #include "KeySheetFile.h"
 #include "KeySheets.h"
@@ -28,6 +27,7 @@
 #include "TRadioGroup.h"
 #include "TapeFile.h"
 #include "TapeView.h"
+#include "TypedTextQuestions.h"
 
 namespace t406 {
 namespace {
@@ -111,7 +111,7 @@ void TForm1::TypeFile(const QString& path) {
   }
   const KeyList list = FinishKeyList(reader, std::move(keys));
   if (list.fault) {
-    ShowErrorBox(NotUtf8Message(*list.fault, name));
+    ShowErrorBox(QString::fromStdString(NotUtf8Message(*list.fault, name.toStdString())));
     return;
   }
   AskAndStrike(list);
@@ -164,17 +164,18 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 bool TForm1::AskAndStrike(const KeyList& list) {
   if (list.fault) {
-    ShowErrorBox(NotUtf8Message(*list.fault, Tr("The text")));
+    ShowErrorBox(QString::fromStdString(NotUtf8Message(*list.fault, Tr("The text").toStdString())));
     return false;
   }
-  const QString skipAll = Tr("Skip All");
-  if (list.skippedNoCap.count > 0 && !AskMessageBox(this, QMessageBox::Warning, NoCapQuestion(list.skippedNoCap), skipAll))
-    return false;
+  const auto skipAll = [this](const std::string& question) {
+    return AskMessageBox(this, QMessageBox::Warning, QString::fromStdString(question), Tr("Skip All"));
+  };
+  if (list.skippedNoCap.count > 0 && !skipAll(NoCapQuestion(list.skippedNoCap))) return false;
   if (list.skippedDead.count > 0) {
     const QString modes = QStringLiteral("\"%1\" with \"%2\"")
                               .arg(rgDeCodeMode->Item(rgDeCodeMode->ItemIndex())->text(),
                                    rgMode30_10->Item(rgMode30_10->ItemIndex())->text());
-    if (!AskMessageBox(this, QMessageBox::Warning, DeadKeyQuestion(list.skippedDead, modes), skipAll)) return false;
+    if (!skipAll(DeadKeyQuestion(list.skippedDead, modes.toStdString()))) return false;
   }
   StrikeKeys(list.keys);
   return true;

@@ -9,6 +9,7 @@
 #include "CliHelp.h"
 #include "KeySheetFile.h"
 #include "OptionSuggestion.h"
+#include "CharacterQuoting.h"
 #include "VersionRecord.h"
 #include "WindowKey.h"
 
@@ -63,13 +64,6 @@ bool IsIn(std::string_view name, std::span<const std::string_view> names) {
     if (known == name) return true;
   }
   return false;
-}
-
-std::string OneLine(std::string text) {
-  for (char& ch : text) {
-    if (ch == '\n' || ch == '\r') ch = ' ';
-  }
-  return text;
 }
 
 /// Splits Qt's options (and their values) from t406's own arguments. After "--" every

@@ -27,6 +27,7 @@
 #include "TCounterLabel.h"
 #include "TFilledShape.h"
 #include "TextCodec.h"
+#include "CharacterQuoting.h"
 #include "TapeView.h"
 #include "UpDown.h"
 
@@ -148,6 +149,7 @@ class MessagesTest : public QObject, public Form1Fixture {
   void keyAppliedForgetsTheHistory();
   void signalPathShowsTheStrokeNowLast();
   void linkStrikeWaitsForTheText();
+  void boxesShowWhatQtShows();
 
  private:
   void ChooseModes(int deCode, int chars, int printing) {
@@ -753,6 +755,21 @@ void MessagesTest::linkStrikeWaitsForTheText() {
   COMPARE_STATE(StateOf(*Form), StateOf(*typed.form));
   Form->Undo();
   QCOMPARE(Form->UndoText(), QStringLiteral("Undo Typed Text"));
+}
+
+// The boxes' words are made without Qt: a character is quoted as a glyph exactly where Qt
+// would print one (every assigned code point; the unassigned ones Qt's tables know
+// nothing of).
+void MessagesTest::boxesShowWhatQtShows() {
+  int differ = 0;
+  for (char32_t ch = 0; ch <= 0x10FFFF; ++ch) {
+    if (QChar::category(ch) == QChar::Other_NotAssigned && (ch & 0xFFFE) != 0xFFFE) continue;
+    const bool qtShows = QChar::isPrint(ch) && !QChar::isSpace(ch);
+    if (t406::IsVisibleCharacter(ch) != qtShows && ++differ <= 5) {
+      qWarning("U+%04X: Qt %s it", static_cast<unsigned>(ch), qtShows ? "shows" : "does not show");
+    }
+  }
+  QCOMPARE(differ, 0);
 }
 
 QTEST_MAIN(MessagesTest)

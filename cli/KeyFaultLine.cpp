@@ -1,27 +1,14 @@
-#include "KeyFaultWords.h"
-
-#include <cstdio>
+#include "KeyFaultLine.h"
 
 #include "KeyCaps.h"
+#include "CharacterQuoting.h"
 #include "SettingWords.h"
-#include "TextCodec.h"
 
 namespace t406 {
 
 namespace {
 
-/// Whether a character can be shown between quotes without upsetting a terminal line.
-bool IsShowable(char32_t ch) { return (ch > 0x20 && ch < 0x7F) || (ch > 0xA0 && ch < 0x2000); }
-
-/// The character as a message shows it: quoted where that is safe, with its code point.
-std::string Describe(char32_t ch) {
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-  if (ch != U' ' && !IsShowable(ch)) return code;
-  std::string shown = "'";
-  shown.append(Utf32ToUtf8(std::u32string(1, ch))).append("' (").append(code).push_back(')');
-  return shown;
-}
+std::string Describe(char32_t ch) { return QuotedCharacter(ch, QuoteRule::Terminal); }
 
 /// For a digit that names no cap in the modes: which options would make digits caps.
 std::string DigitHint(char32_t ch, const TMachineModes& modes) {
@@ -39,7 +26,7 @@ std::string ModesText(const TMachineModes& modes) {
 
 }  // namespace
 
-std::string KeyFaultMessage(const KeyFault& fault, const TMachineModes& modes) {
+std::string KeyFaultLine(const KeyFault& fault, const TMachineModes& modes) {
   const std::string position = std::to_string(fault.position);
   switch (fault.kind) {
     case KeyFaultKind::NotUtf8:
