@@ -4,7 +4,7 @@
 
 namespace t406::monkey {
 
-ReplayModel::ReplayModel() : Items{kPlainText, kLetters, kGroupsOn, k30Letters, kRus} {
+ReplayModel::ReplayModel() : Modes{kPlainText, k30Letters, kRus, kLetters, kGroupsOn} {
   FMachine.ApplyStartSettings();
   FPrinter.SetFigureShift(false);
   FMachine.UpdateModeIndex(Item(Selector::Mode30_10), Item(Selector::SpecialMode));
@@ -73,8 +73,8 @@ void ReplayModel::Stroke(int key) {
 }
 
 void ReplayModel::Choose(int selector, int item) {
-  Items.at(static_cast<std::size_t>(selector)) = item;
   const auto which = static_cast<Selector>(selector);
+  Modes.SetItem(which, item);
   if (which == Selector::Mode30_10 || which == Selector::SpecialMode) {
     FMachine.UpdateModeIndex(Item(Selector::Mode30_10), Item(Selector::SpecialMode));
   }

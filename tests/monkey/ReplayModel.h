@@ -9,9 +9,9 @@
 
 namespace t406::monkey {
 
-/// The five selectors, in the order of their item-index arrays.
-enum class Selector { DeCodeMode, PrintingMode, Groups5Mode, Mode30_10, SpecialMode };
-inline constexpr int kSelectors = 5;
+/// The five selectors, as the machine's modes name them.
+using Selector = ModeSelector;
+inline constexpr int kSelectors = kModeSelectors;
 
 /// The five settings of a reel that its settings boxes choose.
 enum class ReelSetting { ReelName, MazeModulName, MazeModulSide, OuterRimShift, WiringMazeShift };
@@ -59,7 +59,7 @@ class ReplayModel {
   static ReplayModel Replay(const std::vector<ReplayEvent>& events, std::size_t count);
 
   MachineSnapshot Snapshot() const;
-  int Item(Selector selector) const { return Items[static_cast<int>(selector)]; }
+  int Item(Selector selector) const { return Modes.Item(selector); }
   /// The setting's value on reel 1..10 (a side as 1 or 2).
   int Setting(int reel, ReelSetting setting) const;
   /// The enable row of the keyboard in the current modes, 0..3.
@@ -75,7 +75,7 @@ class ReplayModel {
 
   TCipherMachine FMachine;
   TPrinter FPrinter;
-  std::array<int, kSelectors> Items{};
+  TMachineModes Modes;
 };
 
 }  // namespace t406::monkey
