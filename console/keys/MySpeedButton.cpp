@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "CapBevel.h"
+#include "CapContrast.h"
 #include "KeyCapAccessible.h"
 #include "KeyCapPicture.h"
 #include "KeyCapText.h"
@@ -63,7 +64,12 @@ QSize TMySpeedButton::sizeHint() const { return FKeyCap ? CapPlace(*FKeyCap).siz
 
 void TMySpeedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintCapBevel(painter, rect(), isDown(), palette());
+  if (FKeyCap != nullptr && FKeyCap->face == CapFace::SpaceBar) {
+    // The dark grey bar keeps its contrast whatever the palette: its surround gives way.
+    PaintCapBevel(painter, rect(), isDown(), SpaceBarPalette(palette(), capcolours::kSpaceBar));
+  } else {
+    PaintCapBevel(painter, rect(), isDown(), palette());
+  }
   if (!FKeyCap) return;
   const QSize picture = KeyCapPictureSize(*FKeyCap);
   // Centred as whole pixels; the space bar's picture is larger than the cap and is cut
