@@ -4,7 +4,7 @@
 
 namespace t406 {
 
-TSignalLayout::TSignalLayout(const QRectF& area, bool loopLane) : FArea(area) {
+TSignalLayout::TSignalLayout(const QRectF& area, bool loopLane, bool noteBand) : FArea(area) {
   const qreal margin = std::clamp(area.height() * 0.012, 3.0, 12.0);
   const qreal endWidth = std::clamp(area.width() * 0.09, 48.0, 120.0);
   const qreal headerHeight = std::clamp(area.height() * 0.1, 33.0, 72.0);
@@ -12,7 +12,8 @@ TSignalLayout::TSignalLayout(const QRectF& area, bool loopLane) : FArea(area) {
   FLaneHeight = loopLane ? std::clamp(area.height() * 0.05, 12.0, 36.0) : 0.0;
   FHeaderTop = area.top() + margin;
   FRowsTop = FHeaderTop + headerHeight;
-  const qreal rowsHeight = area.bottom() - margin - FFooterHeight - FLaneHeight - FRowsTop;
+  const qreal noteHeight = noteBand ? std::clamp(area.height() * 0.07, 20.0, 48.0) : 0.0;
+  const qreal rowsHeight = area.bottom() - margin - noteHeight - FFooterHeight - FLaneHeight - FRowsTop;
   FRowHeight = std::max(1.0, rowsHeight / kContacts);
   FColumnsLeft = area.left() + margin + endWidth + margin;
   // A little room right of the reflector plate for its wires.
@@ -21,6 +22,10 @@ TSignalLayout::TSignalLayout(const QRectF& area, bool loopLane) : FArea(area) {
   const qreal boxHeight = std::min(endWidth * 1.1, (area.height() - 3 * margin) / 2);
   FCapBox = QRectF(area.left() + margin, FRowsTop, endWidth, boxHeight);
   FPrintedBox = QRectF(area.left() + margin, LaneTop() - boxHeight, endWidth, boxHeight);
+  if (noteBand) {
+    FNoteBox = QRectF(FColumnsLeft, LaneTop() + FLaneHeight + FFooterHeight, area.right() - margin - FColumnsLeft,
+                      noteHeight);
+  }
 }
 
 QRectF TSignalLayout::Body(int column) const {

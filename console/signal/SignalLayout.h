@@ -9,10 +9,11 @@ namespace t406 {
 
 /// Where the parts of the signal-path picture stand in an area of a given size: the two
 /// large ends at the left, a header over the columns, 30 rows of contacts, a lane for the
-/// loop-back wires and a footer for the stepping. All in logical pixels.
+/// loop-back wires, a footer for the stepping and, for a key with no contact, a band for
+/// the note that says so. All in logical pixels.
 class TSignalLayout {
  public:
-  explicit TSignalLayout(const QRectF& area, bool loopLane);
+  explicit TSignalLayout(const QRectF& area, bool loopLane, bool noteBand = false);
 
   QRectF Area() const { return FArea; }
   /// The struck cap's box (top left) and the printed character's (bottom left).
@@ -36,6 +37,9 @@ class TSignalLayout {
   QPointF LeftEdge(int column, int row) const { return {Body(column).left(), RowY(row)}; }
   QPointF RightEdge(int column, int row) const { return {Body(column).right(), RowY(row)}; }
   QPointF Middle(int column, int row) const { return {Body(column).center().x(), RowY(row)}; }
+  /// The band under the footers, across the columns, where a note stands clear of the
+  /// reels, their headers and their stepping; empty without one.
+  QRectF NoteBox() const { return FNoteBox; }
 
  private:
   QRectF FArea;
@@ -49,6 +53,7 @@ class TSignalLayout {
   qreal FRowHeight = 0;
   qreal FLaneHeight = 0;
   qreal FFooterHeight = 0;
+  QRectF FNoteBox;
 };
 
 }  // namespace t406

@@ -111,7 +111,8 @@ class TPicturePainter {
                   const QRect& clip = QRect())
       : P(painter),
         Road(road),
-        L(area, road != nullptr && HasLoopBacks(*road)),
+        // A coded key with no road (no contact) gets a band for its note.
+        L(area, road != nullptr && HasLoopBacks(*road), road != nullptr && !road->plain && road->passes.empty()),
         Ratio(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0),
         F(L) {
     QImage* image = cache != nullptr ? RasterImage(painter) : nullptr;
@@ -262,7 +263,7 @@ class TPicturePainter {
     for (const RoadPass& pass : Road->passes) PaintPass(pass);
     PaintEnds();
     PaintStepping();
-    if (Road->noContact) PaintNote(QStringLiteral("no contact: prints ") + QString::fromStdString(Road->printed));
+    if (Road->noContact) PaintBandNote(QStringLiteral("no contact: prints ") + QString::fromStdString(Road->printed));
     P.restore();
   }
 
@@ -277,6 +278,13 @@ class TPicturePainter {
     P.setPen(kInk);
     P.setFont(Sans(std::clamp(L.Area().height() / 22, 12.0, 28.0), true));
     P.drawText(L.Area(), Qt::AlignCenter | Qt::TextWordWrap, text);
+  }
+
+  // A note in its own band, clear of the reels: one line as large as the band allows.
+  void PaintBandNote(const QString& text) {
+    P.setPen(kInk);
+    P.setFont(Sans(std::min(L.NoteBox().height() * 0.6, 28.0), true));
+    P.drawText(L.NoteBox(), Qt::AlignCenter, text);
   }
 
   // A point on the device's pixel grid: a copy lands on whole pixels.

@@ -148,6 +148,45 @@ class SignalPictureTest : public QObject {
   }
 
   // The same road at 2x holds at each place the colour it holds at 1x.
+  // A key with no contact says so in a band of its own, clear of the reels, their headers
+  // and the stepping under them: painted without the note, the picture differs only
+  // inside that band. At the least size and a large one, at 1x and 2x.
+  void theNoContactNoteStandsClearOfTheReels_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("least, 1x") << QSize(640, 400) << 1.0;
+    QTest::newRow("large, 2x") << QSize(1280, 900) << 2.0;
+  }
+  void theNoContactNoteStandsClearOfTheReels() {
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    const SignalRoad road = RoadOf(Recorded(StrokeCase{"LAT C", kEncipher, k30Letters, kLat, "", 'C'}));
+    QVERIFY(road.noContact);
+    SignalRoad silent = road;
+    silent.noContact = false;
+    TPictureCache cache;
+    const QImage noted = PaintedAnew(size, ratio, &road, cache);
+    const QImage bare = PaintedAnew(size, ratio, &silent, cache);
+    const TSignalLayout layout(QRectF(QPointF(0, 0), size), false, true);
+    const QRectF note = layout.NoteBox();
+    QVERIFY(!note.isEmpty());
+    for (int column = 0; column < kRoadColumns; ++column) {
+      QVERIFY(!note.intersects(layout.Body(column)) && !note.intersects(layout.Header(column)) &&
+              !note.intersects(layout.Footer(column)));
+    }
+    QVERIFY(!note.intersects(layout.CapBox()) && !note.intersects(layout.PrintedBox()));
+    const QRect band = QRectF(note.topLeft() * ratio, note.size() * ratio).toAlignedRect();
+    int inside = 0;
+    for (int y = 0; y < noted.height(); ++y) {
+      for (int x = 0; x < noted.width(); ++x) {
+        if (noted.pixel(x, y) == bare.pixel(x, y)) continue;
+        QVERIFY2(band.contains(x, y), qPrintable(QStringLiteral("the note reaches %1,%2, outside its band").arg(x).arg(y)));
+        ++inside;
+      }
+    }
+    QVERIFY2(inside > 50, "no note was painted");
+  }
+
   void twiceTheRatioShowsTheSamePicture() {
     TSignalPathView view;
     view.Show(Recorded(StrokeCase{"", kEncipher, k30Letters, kLat, "", 'F'}));
