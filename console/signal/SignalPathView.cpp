@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -10,6 +9,7 @@
 #include <QPainter>
 
 #include "ErrorGuard.h"
+#include "FileDialogs.h"
 #include "PictureFile.h"
 #include "SignalDescription.h"
 #include "SignalPicture.h"
@@ -70,8 +70,10 @@ bool TSignalPathView::SavePicture(const QString& path) {
 
 void TSignalPathView::SavePictureAs() {
   QString filter = kPngFilter;
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Picture As"), QStringLiteral("signal-path.png"),
-                                              kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter);
+  QString path = AskFileName(this,
+                             FileDialogRequest{FileDialogRequest::Purpose::Save, QStringLiteral("Save Picture As"),
+                                               QStringLiteral("signal-path.png"), kPngFilter + QStringLiteral(";;") + kSvgFilter},
+                             &filter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
   SavePicture(path);
