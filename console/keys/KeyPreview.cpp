@@ -29,6 +29,12 @@ bool IsKeptControl(const QWidget* widget) {
 constexpr Qt::KeyboardModifiers kCommandModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
+// A key by its X key code where the platform gives one, else by Qt's key.
+quint64 KeyIdentity(const QKeyEvent* event) {
+  if (event->nativeScanCode() != 0) return event->nativeScanCode();
+  return (quint64{1} << 32) | static_cast<quint32>(event->key());
+}
+
 int CommandOf(Qt::KeyboardModifiers modifiers, int key) {
   return QKeyCombination(modifiers & kCommandModifiers, Qt::Key(key)).toCombined();
 }
@@ -37,7 +43,7 @@ int CommandOf(Qt::KeyboardModifiers modifiers, int key) {
 
 TKeyPreview::TKeyPreview(QWidget* window, Handlers handlers)
     : QObject(window), FWindow(window), FHandlers(std::move(handlers)) {
-  UseDetectableAutoRepeat();
+  FRepeatsArePressesAlone = UseDetectableAutoRepeat();
   qApp->installEventFilter(this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TKeyPreview::OnFocusWindowChanged, Qt::QueuedConnection);
 }
@@ -95,10 +101,15 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
 
 bool TKeyPreview::OnKeyEvent(QObject* receiver, QKeyEvent* event) {
   const std::uint16_t vk = VirtualKeyFromEvent(*event);
+  if (event->type() == QEvent::KeyRelease) NoteRelease(event);
   if (IsBlocked()) {
     const bool heldCommand = FHeldCommand.command && event->key() == FHeldCommand.key;
     if (event->type() == QEvent::KeyRelease && (vk != 0 || heldCommand)) ReleaseHeld();
-    if (event->type() == QEvent::KeyPress) FPlatformMenuRequest = false;
+    if (event->type() == QEvent::KeyPress) {
+      FPlatformMenuRequest = false;
+      // Down all the same: its repeats after the popup has closed strike nothing either.
+      if (FRepeatsArePressesAlone) FDown.insert(KeyIdentity(event));
+    }
     return false;
   }
   if (receiver->isWindowType()) {
@@ -117,8 +128,9 @@ bool TKeyPreview::OnKeyEvent(QObject* receiver, QKeyEvent* event) {
   FDelivery = {event, event->type(), event->key(), event->nativeScanCode(), event->timestamp(), event->modifiers(),
                widget};
   const bool platformMenuRequest = event->type() == QEvent::KeyPress && std::exchange(FPlatformMenuRequest, false);
-  if (vk == 0) return OnCommandKey(widget, event, platformMenuRequest);
-  if (!event->isAutoRepeat()) Dispatch(event->type(), vk);
+  const bool repeat = IsRepeat(event);
+  if (vk == 0) return OnCommandKey(widget, event, repeat, platformMenuRequest);
+  if (!repeat) Dispatch(event->type(), vk);
   if (!KeepsCapKeysFrom(widget, window)) return false;
   event->accept();
   return true;
@@ -126,21 +138,34 @@ bool TKeyPreview::OnKeyEvent(QObject* receiver, QKeyEvent* event) {
 
 // A command acts at the release of the key whose first press was seen, as a cap strikes;
 // a command key, its repeats and its release go no further.
-bool TKeyPreview::OnCommandKey(QWidget* focus, QKeyEvent* event, bool platformMenuRequest) {
+bool TKeyPreview::OnCommandKey(QWidget* focus, QKeyEvent* event, bool repeat, bool platformMenuRequest) {
   const bool held = FHeldCommand.command && event->key() == FHeldCommand.key;
   if (event->type() == QEvent::KeyRelease) {
     if (!held) return false;
-    if (event->isAutoRepeat()) return true;
+    if (repeat) return true;
     const HeldCommand command = std::exchange(FHeldCommand, {});
     command.command(command.focus);
     return true;
   }
   const auto found = FCommands.find(CommandOf(event->modifiers(), event->key()));
-  if (event->isAutoRepeat()) return held || found != FCommands.end();
+  if (repeat) return held || found != FCommands.end();
   if (found == FCommands.end()) return false;
   if (event->key() == Qt::Key_Menu && platformMenuRequest) return true;
   FHeldCommand = {event->key(), found->second, focus};
   return true;
+}
+
+// Called once for each key event acted on.
+bool TKeyPreview::IsRepeat(const QKeyEvent* event) {
+  if (!FRepeatsArePressesAlone) return event->isAutoRepeat();
+  if (event->type() == QEvent::KeyRelease) return false;
+  return !FDown.insert(KeyIdentity(event)).second;
+}
+
+// Every release ends its key's hold, wherever it went (a popup, another window), so the
+// next press of that key is never taken for a repeat.
+void TKeyPreview::NoteRelease(const QKeyEvent* event) {
+  if (FRepeatsArePressesAlone) FDown.erase(KeyIdentity(event));
 }
 
 void TKeyPreview::ReleaseHeld() {
@@ -173,7 +198,10 @@ void TKeyPreview::Dispatch(QEvent::Type type, std::uint16_t vk) const {
 // Runs from the event loop after the change (see ReleaseHeldLater).
 void TKeyPreview::OnFocusWindowChanged() {
   const QWindow* focusWindow = QGuiApplication::focusWindow();
-  if (focusWindow == nullptr || focusWindow != FWindow->windowHandle()) ReleaseHeld();
+  if (focusWindow == nullptr || focusWindow != FWindow->windowHandle()) {
+    FDown.clear();  // their releases go elsewhere now
+    ReleaseHeld();
+  }
 }
 
 // The key-up of a held key goes elsewhere now, so the cap must not stick. The window also
@@ -181,7 +209,12 @@ void TKeyPreview::OnFocusWindowChanged() {
 // is dropped with the preview if the window is gone by then.
 void TKeyPreview::ReleaseHeldLater() {
   QMetaObject::invokeMethod(
-      this, [this] { ReleaseHeld(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        FDown.clear();
+        ReleaseHeld();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace t406

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QKeyEvent;
@@ -34,6 +35,12 @@ namespace t406 {
 /// Keys without a cap that the window takes as commands (SetCommandKey) act as caps do:
 /// once, at the release of the key whose press the preview saw, never for a repeat and
 /// never while a popup or a modal box is up; they go no further than the preview.
+///
+/// A repeat is told from a real stroke by the window system's own marks. Under X11 with
+/// detectable auto-repeat the server sends a held key's repeats as presses alone: there a
+/// press of a key that is already down is a repeat and every release is real, whatever
+/// Qt's time-based guess (a release followed within 10 ms by a press of the same key)
+/// flags, so keys tapped a few milliseconds apart each strike. Elsewhere Qt's flag holds.
 ///
 /// Companion windows (AddCompanion) share the keyboard: a key pressed while one of them
 /// has the focus strikes the caps and works the commands as in the window.
@@ -68,6 +75,13 @@ class TKeyPreview : public QObject {
   /// work the commands as if this window had them. The companion may be deleted at any time.
   void AddCompanion(QWidget* window);
 
+  /// Whether repeats come as presses alone (X11 with detectable auto-repeat, as the
+  /// preview sets it up); tests set it to deliver keys as such a server does.
+  void SetRepeatsArePressesAlone(bool alone) {
+    FRepeatsArePressesAlone = alone;
+    FDown.clear();
+  }
+
   /// Whether a key that strikes a cap is kept from this control of the window (or from
   /// one of its ancestors below the window).
   static bool KeepsCapKeysFrom(const QWidget* control, const QWidget* window);
@@ -95,7 +109,9 @@ class TKeyPreview : public QObject {
   };
 
   bool OnKeyEvent(QObject* receiver, QKeyEvent* event);
-  bool OnCommandKey(QWidget* focus, QKeyEvent* event, bool platformMenuRequest);
+  bool OnCommandKey(QWidget* focus, QKeyEvent* event, bool repeat, bool platformMenuRequest);
+  bool IsRepeat(const QKeyEvent* event);
+  void NoteRelease(const QKeyEvent* event);
   bool IsOurWindow(const QWidget* window) const;
   void ReleaseHeld();
   bool IsPropagation(const QWidget* receiver, const QKeyEvent* event) const;
@@ -112,6 +128,8 @@ class TKeyPreview : public QObject {
   std::vector<QPointer<QWidget>> FCompanions;
   // The platform (X11) asks for a context menu itself when the Menu key goes down.
   bool FPlatformMenuRequest = false;
+  bool FRepeatsArePressesAlone = false;
+  std::set<quint64> FDown;  // keys whose press was acted on and whose release has not come
 };
 
 }  // namespace t406

@@ -6,11 +6,12 @@
 
 namespace t406 {
 
-void UseDetectableAutoRepeat() {
+bool UseDetectableAutoRepeat() {
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->display() == nullptr) return;
+  if (x11 == nullptr || x11->display() == nullptr) return false;
   Bool supported = False;
   XkbSetDetectableAutoRepeat(x11->display(), True, &supported);
+  return supported == True;
 }
 
 }  // namespace t406

@@ -188,6 +188,23 @@ step_held_key() {
   e2e_screenshot "$out" held-key
 }
 
+# Keys tapped with no pause each strike, and Backspace tapped as fast undoes one step a tap:
+# Qt marks a release followed within 10 ms by a press of the same key as a repeat, where
+# X11, with detectable auto-repeat, sends a held key's repeats as presses alone.
+step_fast_taps() {
+  local taps=() backspaces=()
+  e2e_set_layout us
+  choose_mode 0
+  rotor_phase
+  for _ in {1..40}; do taps+=(h); done
+  for _ in {1..30}; do backspaces+=(BackSpace); done
+  timeout 30 xdotool key --delay 0 "${taps[@]}" || e2e_fail "xdotool could not tap h"
+  expect_tape "$(printf 'H%.0s' {1..40})" "40 H tapped with no pause"
+  timeout 30 xdotool key --delay 0 "${backspaces[@]}" || e2e_fail "xdotool could not tap BackSpace"
+  expect_tape "$(printf 'H%.0s' {1..10})" "30 Backspaces tapped with no pause"
+  e2e_screenshot "$out" fast-taps
+}
+
 # The space bar right after "Rotor Phase AAAAA AAAAA" (which then has the focus) strikes
 # the space cap once and does not press the button again.
 step_space_after_reset() {
@@ -276,6 +293,7 @@ load_geometry
 step_start
 for layout in us ru cz; do step_layout "$layout"; done
 step_held_key
+step_fast_taps
 step_space_after_reset
 step_reel_faces
 step_key_sheet

@@ -108,6 +108,56 @@ class TestKeyPreview : public QObject {
     QCOMPARE(host->strokes, QList<int>{kF});
   }
 
+  // Under X11 with detectable auto-repeat a held key repeats as presses alone; Qt still
+  // marks a release followed within 10 ms by a press of the same key, and that press, as
+  // repeats. Keys tapped a few milliseconds apart arrive so marked, and each tap strikes
+  // (a cap) or acts (Backspace as a command); a held key still strikes or acts once.
+  void tapsAFewMillisecondsApartEachCount_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<quint32>("xKeyCode");
+    QTest::addColumn<int>("taps");  ///< taps 2 ms apart; 0: one key held with 5 repeats
+    QTest::newRow("cap F tapped") << int(Qt::Key_F) << 41u << 50;
+    QTest::newRow("Backspace tapped") << int(Qt::Key_Backspace) << 22u << 50;
+    QTest::newRow("cap F tapped, no X key code") << int(Qt::Key_F) << 0u << 7;
+    QTest::newRow("cap F held") << int(Qt::Key_F) << 41u << 0;
+    QTest::newRow("Backspace held") << int(Qt::Key_Backspace) << 22u << 0;
+  }
+  void tapsAFewMillisecondsApartEachCount() {
+    QFETCH(int, key);
+    QFETCH(quint32, xKeyCode);
+    QFETCH(int, taps);
+    host->preview->SetRepeatsArePressesAlone(true);
+    int undos = 0;
+    host->preview->SetCommandKey(Qt::Key_Backspace, [&](QWidget*) { ++undos; });
+    QWindow* window = host->windowHandle();
+    quint64 time = 1000;
+    const auto send = [&](QEvent::Type type, bool markedRepeat) {
+      QKeyEvent event(type, key, Qt::NoModifier, xKeyCode, 0, 0, QString(), markedRepeat);
+      event.setTimestamp(time += 1);
+      QApplication::sendEvent(window, &event);
+    };
+    send(QEvent::KeyPress, false);
+    if (taps == 0) {
+      for (int i = 0; i < 5; ++i) send(QEvent::KeyPress, true);
+      send(QEvent::KeyRelease, false);
+    } else {
+      for (int i = 1; i < taps; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+      }
+      send(QEvent::KeyRelease, false);
+    }
+    const int expected = std::max(taps, 1);
+    if (key == Qt::Key_Backspace) {
+      QCOMPARE(undos, expected);
+      QVERIFY(host->strokes.isEmpty());
+    } else {
+      QCOMPARE(host->strokes, QList<int>(expected, kF));
+      QCOMPARE(undos, 0);
+    }
+    QVERIFY(!host->panel->CapByName("sbtn_F")->isDown());
+  }
+
   void modifiersStrikeTheSameCap_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
