@@ -25,9 +25,21 @@ endif()
 # of a position-independent executable (-fPIE), not of a shared library (-fPIC): -fPIC keeps
 # every call between its functions open to interposition, which costs the machine's
 # keystroke about a sixth more instructions. Qt's own targets ask for -fPIC themselves.
+#
+# A shared module (the Python module) cannot link -fPIE code, so T406_POSITION_INDEPENDENT
+# builds the plain libraries with -fPIC and hidden symbols instead: nothing outside the
+# module can interpose on a hidden function, so its calls stay direct and the keystroke
+# costs what it costs in a program. T406_BUILD_PYTHON turns it on.
+option(T406_POSITION_INDEPENDENT
+       "Build the plain libraries position-independent with hidden symbols, for a shared module" OFF)
 function(t406_plain_library target)
-  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  target_compile_options(${target} PRIVATE -fPIE)
+  if(T406_POSITION_INDEPENDENT OR T406_BUILD_PYTHON)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                          CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  else()
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIE)
+  endif()
 endfunction()
 
 # Fails the configure when a target that compiles code does not link t406_warnings, or

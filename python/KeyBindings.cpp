@@ -1,0 +1,69 @@
+#include "KeyBindings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <pybind11/stl.h>
+
+#include "Errors.h"
+#include "KeyGenerator.h"
+#include "KeyString.h"
+#include "KeyText.h"
+#include "ModeWords.h"
+
+namespace t406::python {
+
+namespace py = pybind11;
+
+TKeySettings KeyOfText(std::string_view utf8) {
+  const KeyTextResult read = ReadKeyText(utf8);
+  if (!read) throw Fault(FaultKind::KeyText, read.error);
+  return *read.key;
+}
+
+namespace {
+
+/// Random keys one after another, as t406-cli --keygen lists them.
+class KeyGenerator {
+ public:
+  KeyGenerator(const py::object& seed, std::string_view series) : Source(SeedOf(seed)), Series(SeriesNamed(series)) {}
+  std::string Next() { return KeyString(RandomKey(Source, Series)); }
+
+ private:
+  /// The seed as t406-cli --seed takes it: a whole number 0 to 2^64 - 1, or none.
+  static std::optional<std::uint64_t> SeedOf(const py::object& seed) {
+    if (seed.is_none()) return std::nullopt;
+    if (py::isinstance<py::int_>(seed) && !py::isinstance<py::bool_>(seed)) {
+      const unsigned long long value = PyLong_AsUnsignedLongLong(seed.ptr());
+      if (!PyErr_Occurred()) return value;
+      PyErr_Clear();
+    }
+    throw Fault(FaultKind::Setting, "seed must be a whole number 0 to 18446744073709551615, not " +
+                                        py::repr(seed).cast<std::string>());
+  }
+
+  KeySource Source;
+  TReelSeries Series;
+};
+
+}  // namespace
+
+void AddKeys(py::module_& module) {
+  module.def(
+      "read_key", [](std::string_view text) { return KeyString(KeyOfText(text)); }, py::arg("text"),
+      "The key string, with its check group, of a key line or of a JSON record of t406-cli --json.\n\n"
+      "Raises KeyStringError, in the reader's words, for a text that is neither.");
+
+  py::class_<KeyGenerator>(module, "KeyGenerator",
+                           "Random keys, each a key string with its check group, without end.\n\n"
+                           "With a seed the keys are those of t406-cli --keygen N --seed SEED, in order;\n"
+                           "seeded keys are NOT secret: anyone with the seed has them. Without one they\n"
+                           "come from the system's random source.")
+      .def(py::init<const py::object&, std::string_view>(), py::arg("seed") = py::none(),
+           py::arg("series") = "6k", "series is 6k or 3k, as t406-cli --series takes it.")
+      .def("__iter__", [](py::object self) { return self; })
+      .def("__next__", &KeyGenerator::Next, "The next random key.");
+}
+
+}  // namespace t406::python
