@@ -1,16 +1,21 @@
 #include "KeyBindings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
 #include "Errors.h"
+#include "FaultWords.h"
 #include "KeyGenerator.h"
 #include "KeyString.h"
 #include "KeyText.h"
+#include "KeyReader.h"
 #include "ModeWords.h"
+#include "TextArgument.h"
 
 namespace t406::python {
 
@@ -47,6 +52,22 @@ class KeyGenerator {
   TReelSeries Series;
 };
 
+/// The key indices a text names, as Session.type reads it, in an int8 array.
+py::array_t<std::int8_t> ReadKeyArray(const py::handle& text, const std::string& mode, const std::string& chars,
+                                      bool skipDead) {
+  const TMachineModes modes = ApplyModeWords(TMachineModes{}, ModeWords{mode, chars, {}, {}, {}});
+  const TextArgument utf8(text);
+  KeyList keys;
+  {
+    const py::gil_scoped_release free;
+    keys = ReadKeys(utf8.View(), KeyReadRules{modes.deCodeMode, modes.mode30_10, false, skipDead});
+  }
+  if (keys.fault) throw TextFault(*keys.fault, modes);
+  py::array_t<std::int8_t> array(static_cast<py::ssize_t>(keys.keys.size()));
+  std::copy(keys.keys.begin(), keys.keys.end(), array.mutable_data());
+  return array;
+}
+
 }  // namespace
 
 void AddKeys(py::module_& module) {
@@ -54,6 +75,11 @@ void AddKeys(py::module_& module) {
       "read_key", [](std::string_view text) { return KeyString(KeyOfText(text)); }, py::arg("text"),
       "The key string, with its check group, of a key line or of a JSON record of t406-cli --json.\n\n"
       "Raises KeyStringError, in the reader's words, for a text that is neither.");
+
+  module.def("read_keys", &ReadKeyArray, py::arg("text"), py::kw_only(), py::arg("mode") = "encipher",
+             py::arg("chars") = "letters", py::arg("skip_dead") = false,
+             "The key indices (0..30) a text names in the modes, as Session.type reads it, in an\n"
+             "int8 array for Session.code. Faults raise as they do in Session.type.");
 
   py::class_<KeyGenerator>(module, "KeyGenerator",
                            "Random keys, each a key string with its check group, without end.\n\n"

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "SettingsRecord.h"
+#include "Modes.h"
+#include "ReelTypes.h"
 
 namespace t406::python {
 

@@ -1,0 +1,40 @@
+"""Threads type at once: each session on its own, or one session shared, without a crash
+and with every key struck once."""
+
+import threading
+
+import t406
+
+TEXT = "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG " * 2000
+
+
+def run_threads(count, work):
+    results = [None] * count
+    errors = []
+
+    def run(index):
+        try:
+            results[index] = work(index)
+        except Exception as error:  # noqa: BLE001 - reported below
+            errors.append(error)
+
+    threads = [threading.Thread(target=run, args=(i,)) for i in range(count)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    assert not errors
+    return results
+
+
+def test_sessions_of_their_own_type_as_one_thread_alone():
+    expected = t406.Session().type(TEXT)
+    assert run_threads(4, lambda _: t406.Session().type(TEXT)) == [expected] * 4
+
+
+def test_one_shared_session_strikes_every_key_of_every_thread_once():
+    shared = t406.Session(mode="plain", groups="off")
+    pieces = run_threads(4, lambda index: shared.type("ABCDEFGH"[index] * 5000))
+    assert sorted(pieces) == sorted(letter * 5000 for letter in "ABCD")
+    # Each call's keys were struck together, one call after the other.
+    assert sorted(shared.tape[i:i + 5000] for i in range(0, 20000, 5000)) == sorted(pieces)
