@@ -52,7 +52,7 @@ Fault TextFault(const KeyFault& fault, const TMachineModes& modes) {
                    place);
     case KeyFaultKind::DeadKey:
       return Fault(FaultKind::DeadKey,
-                   "key cap " + CapName(fault.key) + ", typed as " + QuotedCharacter(fault.character) + " at position " +
+                   CapWords(fault.key) + ", typed as " + QuotedCharacter(fault.character) + " at position " +
                        position + ", is dead with " + ModesText(modes) + "; use skip_dead=True to skip dead keys",
                    place);
   }
@@ -60,7 +60,7 @@ Fault TextFault(const KeyFault& fault, const TMachineModes& modes) {
 }
 
 Fault DeadCapFault(int key, const TMachineModes& modes) {
-  return Fault(FaultKind::DeadKey, "key cap " + CapName(key) + " is dead with " + ModesText(modes));
+  return Fault(FaultKind::DeadKey, CapWords(key) + " is dead with " + ModesText(modes));
 }
 
 }  // namespace t406::python

@@ -11,6 +11,7 @@
 #include "Errors.h"
 #include "FaultWords.h"
 #include "KeyGenerator.h"
+#include "KeyList.h"
 #include "KeyString.h"
 #include "KeyText.h"
 #include "KeyReader.h"
@@ -52,6 +53,18 @@ class KeyGenerator {
   TReelSeries Series;
 };
 
+/// The keys of a key sheet or list: its number (or None) and its key string, line by line.
+py::list ReadKeyList(std::string_view text) {
+  const KeySheetText sheet = ReadKeySheetText(text);
+  if (!sheet) throw Fault(FaultKind::KeyText, sheet.error);
+  py::list keys;
+  for (const KeySheetEntry& entry : sheet.keys) {
+    const py::object number = entry.number ? py::object(py::int_(*entry.number)) : py::object(py::none());
+    keys.append(py::make_tuple(number, KeyString(entry.key)));
+  }
+  return keys;
+}
+
 /// The key indices a text names, as Session.type reads it, in an int8 array.
 py::array_t<std::int8_t> ReadKeyArray(const py::handle& text, const std::string& mode, const std::string& chars,
                                       bool skipDead) {
@@ -75,6 +88,12 @@ void AddKeys(py::module_& module) {
       "read_key", [](std::string_view text) { return KeyString(KeyOfText(text)); }, py::arg("text"),
       "The key string, with its check group, of a key line or of a JSON record of t406-cli --json.\n\n"
       "Raises KeyStringError, in the reader's words, for a text that is neither.");
+
+  module.def("read_key_list", &ReadKeyList, py::arg("text"),
+             "The keys of a key sheet: a single key (as read_key reads it) or a key list as\n"
+             "t406-cli --keygen prints it (its lines, or its --json lines), as (number, key string)\n"
+             "pairs in the order of the lines; a single key without a number has None.\n\n"
+             "Raises KeyStringError naming the line for a list that cannot be read.");
 
   module.def("read_keys", &ReadKeyArray, py::arg("text"), py::kw_only(), py::arg("mode") = "encipher",
              py::arg("chars") = "letters", py::arg("skip_dead") = false,

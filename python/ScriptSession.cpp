@@ -5,7 +5,7 @@
 #include "KeyCaps.h"
 #include "KeyEnableTable.h"
 #include "KeyReader.h"
-#include "StrokeJson.h"
+#include "TraceJson.h"
 #include "TextCodec.h"
 
 namespace t406::python {

@@ -22,7 +22,7 @@ def test_a_text_fault_names_its_place(text, kind, position, line, column):
 
 
 def test_the_messages_use_the_tool_s_words():
-    with pytest.raises(t406.DeadKeyError, match="key cap sbtn_2, typed as '2' \\(U\\+0032\\) at position 1, is dead with mode='encipher', chars='letters'"):
+    with pytest.raises(t406.DeadKeyError, match="the cap 2 \\(Й\\), typed as '2' \\(U\\+0032\\) at position 1, is dead with mode='encipher', chars='letters'"):
         t406.Session().type("2")
     with pytest.raises(t406.NoCapError, match=r"'!' \(U\+0021\) at position 1 names no key cap"):
         t406.Session().type("!")

@@ -14,8 +14,8 @@ rm -rf "$work" && mkdir -p "$work"
 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log"; echo "FAIL: cpack -G DEB"; exit 1; }
 shopt -s nullglob
-debs=("$work"/out/*.deb)
-[[ ${#debs[@]} -eq 1 ]] || { echo "FAIL: expected one .deb, found ${#debs[@]}"; exit 1; }
+debs=("$work"/out/t406_*.deb)
+[[ ${#debs[@]} -eq 1 ]] || { echo "FAIL: expected one t406 .deb, found ${#debs[@]}"; exit 1; }
 deb=${debs[0]}
 pass "cpack made $(basename "$deb")"
 

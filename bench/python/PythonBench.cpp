@@ -1,0 +1,122 @@
+// The module's keys per second against the core's, measured in one run:
+//   BM_Keystroke        the keystroke cycle in C++, as bench/machine measures it
+//   BM_PythonType1MB    Session.type() on 1 MB of letters, from Python
+//   BM_PythonCode1MB    Session.code() on a numpy array of 1 MB of key indices, from Python
+// After the runs the two ratios to BM_Keystroke are printed (goals: type 0.8, code 0.95).
+#include <benchmark/benchmark.h>
+#include <pybind11/embed.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CipherMachine.h"
+
+namespace py = pybind11;
+
+namespace {
+
+constexpr std::size_t kKeys = std::size_t{1} << 20;
+
+/// Random keys that are live in "Encipher" with "30 letters": all but key 29.
+std::vector<int> RandomLiveKeys(std::size_t count) {
+  std::mt19937 random(1);
+  std::vector<int> keys(count);
+  for (int& key : keys) {
+    do key = static_cast<int>(random() % 31); while (key == 29);
+  }
+  return keys;
+}
+
+void BM_Keystroke(benchmark::State& state) {
+  t406::TCipherMachine machine;
+  machine.ApplyStartSettings();
+  machine.UpdateModeIndex(t406::k30Letters, t406::kRus);
+  const std::vector<int> keys = RandomLiveKeys(4096);
+  std::size_t next = 0;
+  std::int64_t sink = 0;
+  for (auto _ : state) {
+    machine.BitBtn12Click(keys[next], t406::kEncipher, [&sink](std::int16_t v) { sink += v; });
+    next = (next + 1) % keys.size();
+  }
+  benchmark::DoNotOptimize(sink);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Keystroke);
+
+// The Python side: a session and 1 MB of letters (every cap but the dead sbtn_2) as a
+// text and as a numpy array, made once; each iteration times one call.
+constexpr const char* kSetUp = R"(
+import numpy, random, sys, t406
+random.seed(1)
+letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ578 "
+text = "".join(random.choice(letters) for _ in range(count))
+keys = t406.read_keys(text)
+assert len(keys) == count
+)";
+
+py::dict& Scope() {
+  static py::dict scope = [] {
+    py::dict made;
+    made["count"] = kKeys;
+    py::module_::import("sys").attr("path").attr("insert")(0, T406_PYTHON_MODULE_DIR);
+    py::exec(kSetUp, made);
+    return made;
+  }();
+  return scope;
+}
+
+void RunPython(benchmark::State& state, const char* call) {
+  py::dict& scope = Scope();
+  const py::module_ builtins = py::module_::import("builtins");
+  const py::object compiled = builtins.attr("compile")(call, "bench", "eval");
+  const py::object session = py::module_::import("t406").attr("Session");
+  for (auto _ : state) {
+    state.PauseTiming();
+    scope["session"] = session();
+    state.ResumeTiming();
+    builtins.attr("eval")(compiled, scope);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kKeys));
+}
+
+void BM_PythonType1MB(benchmark::State& state) { RunPython(state, "session.type(text)"); }
+BENCHMARK(BM_PythonType1MB)->Unit(benchmark::kMillisecond);
+
+void BM_PythonCode1MB(benchmark::State& state) { RunPython(state, "session.code(keys)"); }
+BENCHMARK(BM_PythonCode1MB)->Unit(benchmark::kMillisecond);
+
+/// Keeps each run's rate, to print the ratios after the usual report.
+class RateReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const auto rate = run.counters.find("items_per_second");
+      if (rate != run.counters.end() && run.aggregate_name.empty()) Rates[run.benchmark_name()] = rate->second;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> Rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const py::scoped_interpreter python;
+  benchmark::Initialize(&argc, argv);
+  RateReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double core = reporter.Rates["BM_Keystroke"];
+  if (core > 0) {
+    for (const auto& [name, goal] : {std::pair{"BM_PythonType1MB", 0.8}, std::pair{"BM_PythonCode1MB", 0.95}}) {
+      const auto found = reporter.Rates.find(name);
+      if (found == reporter.Rates.end()) continue;
+      std::printf("%-18s / BM_Keystroke = %.2f (goal at least %.2f)\n", name, found->second / core, goal);
+    }
+  }
+  benchmark::Shutdown();
+  return 0;
+}
