@@ -1,5 +1,8 @@
 #include "ScriptSession.h"
 
+#include <span>
+#include <type_traits>
+
 #include "Errors.h"
 #include "FaultWords.h"
 #include "KeyCaps.h"
@@ -104,11 +107,16 @@ void ScriptSession::Code(const Index* keys, std::size_t count, std::int8_t* out)
     }
     if (!IsLive(static_cast<int>(key))) ThrowNotLive(static_cast<int>(key), i + 1);
   }
+  // On a copy that no reel face watches, the keys go to the machine as one run.
   TCipherMachine machine = Session.Machine();
   const int deCodeMode = Session.Modes().deCodeMode;
-  for (std::size_t i = 0; i < count; ++i) {
-    machine.BitBtn12Click(static_cast<int>(keys[i]), deCodeMode,
-                          [&out, i](std::int16_t result) { out[i] = static_cast<std::int8_t>(result); });
+  std::int8_t* result = out;
+  const auto print = [&result](std::int16_t value) { *result++ = static_cast<std::int8_t>(value); };
+  if constexpr (std::is_same_v<Index, std::int8_t>) {
+    machine.StrikeRun(std::span(keys, count), deCodeMode, print);
+  } else {
+    std::vector<std::int8_t> narrow(keys, keys + count);
+    machine.StrikeRun(std::span<const std::int8_t>(narrow), deCodeMode, print);
   }
   const std::array<int, kReelCount> positions = machine.Positions();
   for (int n = 1; n <= kReelCount; ++n) Session.SetReelPosition(n, positions[static_cast<std::size_t>(n - 1)]);

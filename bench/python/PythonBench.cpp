@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,28 +23,27 @@ namespace {
 constexpr std::size_t kKeys = std::size_t{1} << 20;
 
 /// Random keys that are live in "Encipher" with "30 letters": all but key 29.
-std::vector<int> RandomLiveKeys(std::size_t count) {
+std::vector<std::int8_t> RandomLiveKeys(std::size_t count) {
   std::mt19937 random(1);
-  std::vector<int> keys(count);
-  for (int& key : keys) {
-    do key = static_cast<int>(random() % 31); while (key == 29);
+  std::vector<std::int8_t> keys(count);
+  for (std::int8_t& key : keys) {
+    do key = static_cast<std::int8_t>(random() % 31); while (key == 29);
   }
   return keys;
 }
 
+// As bench/machine measures it: 4096 keys an iteration, struck one by one.
 void BM_Keystroke(benchmark::State& state) {
   t406::TCipherMachine machine;
   machine.ApplyStartSettings();
   machine.UpdateModeIndex(t406::k30Letters, t406::kRus);
-  const std::vector<int> keys = RandomLiveKeys(4096);
-  std::size_t next = 0;
+  const std::vector<std::int8_t> keys = RandomLiveKeys(4096);
   std::int64_t sink = 0;
   for (auto _ : state) {
-    machine.BitBtn12Click(keys[next], t406::kEncipher, [&sink](std::int16_t v) { sink += v; });
-    next = (next + 1) % keys.size();
+    for (std::int8_t key : keys) machine.BitBtn12Click(key, t406::kEncipher, [&sink](std::int16_t v) { sink += v; });
+    benchmark::DoNotOptimize(sink);
   }
-  benchmark::DoNotOptimize(sink);
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
 }
 BENCHMARK(BM_Keystroke);
 
@@ -58,15 +58,17 @@ keys = t406.read_keys(text)
 assert len(keys) == count
 )";
 
+/// The Python names the runs share; made at the first run, let go before the interpreter ends.
+std::optional<py::dict> SharedScope;
+
 py::dict& Scope() {
-  static py::dict scope = [] {
-    py::dict made;
-    made["count"] = kKeys;
+  if (!SharedScope) {
+    SharedScope.emplace();
+    (*SharedScope)["count"] = kKeys;
     py::module_::import("sys").attr("path").attr("insert")(0, T406_PYTHON_MODULE_DIR);
-    py::exec(kSetUp, made);
-    return made;
-  }();
-  return scope;
+    py::exec(kSetUp, *SharedScope);
+  }
+  return *SharedScope;
 }
 
 void RunPython(benchmark::State& state, const char* call) {
@@ -117,6 +119,7 @@ int main(int argc, char** argv) {
       std::printf("%-18s / BM_Keystroke = %.2f (goal at least %.2f)\n", name, found->second / core, goal);
     }
   }
+  SharedScope.reset();
   benchmark::Shutdown();
   return 0;
 }

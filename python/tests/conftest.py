@@ -20,6 +20,8 @@ MODE_WORDS = {
 
 def run_cli(*args, stdin=None):
     """t406-cli's standard output for these arguments; it must succeed."""
+    if "T406_CLI" not in os.environ:
+        pytest.skip("t406-cli is not built here (T406_BUILD_CLI is off)")
     done = subprocess.run([os.environ["T406_CLI"], *args], input=stdin, capture_output=True,
                           text=True, encoding="utf-8", check=False)
     assert done.returncode == 0, done.stderr
