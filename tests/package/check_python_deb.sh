@@ -63,7 +63,9 @@ else
 fi
 
 # The unpacked module, not the build tree's, is the one imported.
-out=$(cd "$work" && PYTHONPATH=$root/$site PYTHONNOUSERSITE=1 "$python" -c \
+# A sanitizer build names the runtimes to preload in T406_PYTHON_IMPORT_ENVIRONMENT.
+read -r -a import_environment <<<"${T406_PYTHON_IMPORT_ENVIRONMENT:-}"
+out=$(cd "$work" && env "${import_environment[@]}" PYTHONPATH=$root/$site PYTHONNOUSERSITE=1 "$python" -c \
   'import t406; assert t406.__file__.startswith("'"$root"'"), t406.__file__; print(t406.Session().type("HELLO WORLD"))' 2>&1) \
   && [[ $out == "JNKZX E8L5U A" ]] && pass "the packaged module types JNKZX E8L5U A" \
   || fail "the packaged module: $out"
