@@ -1,17 +1,15 @@
 #include "FaultWords.h"
 
-#include <cstdio>
-
+#include "CharacterQuoting.h"
 #include "KeyCaps.h"
 #include "SettingWords.h"
-#include "TextCodec.h"
 
 namespace t406::python {
 
 namespace {
 
-/// Whether a character can be shown between quotes without upsetting a terminal line.
-bool IsShowable(char32_t ch) { return (ch > 0x20 && ch < 0x7F) || (ch > 0xA0 && ch < 0x2000); }
+/// A character as a terminal line shows it, as t406-cli quotes it.
+std::string Describe(char32_t ch) { return QuotedCharacter(ch, QuoteRule::Terminal); }
 
 /// For a digit that names no cap in the modes: which modes would make digits caps.
 std::string DigitHint(char32_t ch, const TMachineModes& modes) {
@@ -30,15 +28,6 @@ std::string ModesText(const TMachineModes& modes) {
 
 }  // namespace
 
-std::string QuotedCharacter(char32_t ch) {
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-  if (ch != U' ' && !IsShowable(ch)) return code;
-  std::string shown = "'";
-  shown.append(Utf32ToUtf8(std::u32string(1, ch))).append("' (").append(code).push_back(')');
-  return shown;
-}
-
 Fault TextFault(const KeyFault& fault, const TMachineModes& modes) {
   const FaultPlace place{fault.position, fault.line, fault.column};
   const std::string position = std::to_string(fault.position);
@@ -47,12 +36,12 @@ Fault TextFault(const KeyFault& fault, const TMachineModes& modes) {
       return Fault(FaultKind::NotUtf8, "the text is not valid UTF-8 at byte " + std::to_string(fault.byteOffset + 1));
     case KeyFaultKind::NamesNoCap:
       return Fault(FaultKind::NoCap,
-                   QuotedCharacter(fault.character) + " at position " + position + " names no key cap" +
+                   Describe(fault.character) + " at position " + position + " names no key cap" +
                        DigitHint(fault.character, modes),
                    place);
     case KeyFaultKind::DeadKey:
       return Fault(FaultKind::DeadKey,
-                   CapWords(fault.key) + ", typed as " + QuotedCharacter(fault.character) + " at position " +
+                   CapWords(fault.key) + ", typed as " + Describe(fault.character) + " at position " +
                        position + ", is dead with " + ModesText(modes) + "; use skip_dead=True to skip dead keys",
                    place);
   }

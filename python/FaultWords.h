@@ -8,9 +8,6 @@
 
 namespace t406::python {
 
-/// The character as a message shows it: quoted where that is safe, with its code point.
-std::string QuotedCharacter(char32_t ch);
-
 /// A fault of a text as the exception of its kind, in the words of t406-cli's message
 /// with the module's keyword arguments in place of its options.
 Fault TextFault(const KeyFault& fault, const TMachineModes& modes);
