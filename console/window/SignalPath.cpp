@@ -73,7 +73,9 @@ void TSignalPath::Open() {
 }
 
 bool TSignalPath::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FView && event->type() == QEvent::Close) FKept = FView->geometry();
+  // The event's kind first: while the view is being destroyed it is no longer a
+  // TSignalPathView, and the guarded pointer may not be read as one.
+  if (event->type() == QEvent::Close && watched == FView) FKept = FView->geometry();
   return QObject::eventFilter(watched, event);
 }
 
