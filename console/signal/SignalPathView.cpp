@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "DialogFolders.h"
 #include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "PictureFile.h"
@@ -70,10 +71,10 @@ bool TSignalPathView::SavePicture(const QString& path) {
 
 void TSignalPathView::SavePictureAs() {
   QString filter = kPngFilter;
-  QString path = AskFileName(this,
-                             FileDialogRequest{FileDialogRequest::Purpose::Save, QStringLiteral("Save Picture As"),
-                                               QStringLiteral("signal-path.png"), kPngFilter + QStringLiteral(";;") + kSvgFilter},
-                             &filter);
+  QString path = AskFileOfKind(this, FileKind::Picture,
+                               FileDialogRequest{FileDialogRequest::Purpose::Save, QStringLiteral("Save Picture As"), {},
+                                                 kPngFilter + QStringLiteral(";;") + kSvgFilter},
+                               QStringLiteral("signal-path.png"), &filter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
   SavePicture(path);

@@ -9,6 +9,7 @@
 
 #include "CipherReelView.h"
 #include "ErrorGuard.h"
+#include "DialogFolders.h"
 #include "FileDialogs.h"
 #include "KeyListChooser.h"
 #include "KeySheetFile.h"
@@ -25,10 +26,12 @@ const QString kSheetFilter = QStringLiteral("Key sheets (*.txt *.json);;All file
 /// Asks the operator for a key sheet's file name, to open or to save; empty: cancelled.
 QString ChooseFile(QWidget* parent, bool save) {
   if (save) {
-    return AskFileName(parent, {FileDialogRequest::Purpose::Save, QStringLiteral("Save Key Sheet As"),
-                                QDir::home().filePath(QStringLiteral("key-sheet.txt")), kSheetFilter});
+    return AskFileOfKind(parent, FileKind::KeySheet,
+                         {FileDialogRequest::Purpose::Save, QStringLiteral("Save Key Sheet As"), {}, kSheetFilter},
+                         QStringLiteral("key-sheet.txt"));
   }
-  return AskFileName(parent, {FileDialogRequest::Purpose::Open, QStringLiteral("Open Key Sheet"), QDir::homePath(), kSheetFilter});
+  return AskFileOfKind(parent, FileKind::KeySheet,
+                       {FileDialogRequest::Purpose::Open, QStringLiteral("Open Key Sheet"), {}, kSheetFilter}, {});
 }
 
 }  // namespace

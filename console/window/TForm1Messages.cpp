@@ -14,6 +14,7 @@
 
 #include "CipherReelView.h"
 #include "ContextMenus.h"
+#include "DialogFolders.h"
 #include "FileDialogs.h"
 #include "KeyPreview.h"
 #include "KeySheetFile.h"
@@ -188,8 +189,9 @@ void TForm1::StrikeKeys(const std::vector<std::int8_t>& keys) {
 }
 
 void TForm1::SaveTapeAs() {
-  const QString path = AskFileName(this, {FileDialogRequest::Purpose::Save, Tr("Save Tape As"), Tr("tape.txt"),
-                                          Tr("Text files (*.txt);;All files (*)")});
+  const QString path = AskFileOfKind(this, FileKind::Tape,
+                                     {FileDialogRequest::Purpose::Save, Tr("Save Tape As"), {}, Tr("Text files (*.txt);;All files (*)")},
+                                     Tr("tape.txt"));
   if (path.isEmpty()) return;
   const QString error = WriteTapeFile(path, Memo1->Text());
   if (!error.isEmpty()) ShowErrorBox(error);
