@@ -78,6 +78,9 @@ void TCipherReelView::AnnouncePosition() {
   FAnnouncedPosition = position;
   QAccessibleValueChangeEvent changed(FUpDownButton, position);
   Announce(changed);
+  // The position's name carries its letter.
+  QAccessibleEvent renamed(FUpDownButton, QAccessible::NameChanged);
+  Announce(renamed);
 }
 
 void TCipherReelView::SetReelNumber(int number) {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "CipherReelView.h"
+#include "CodePage.h"
 #include "LetterWindow.h"
 #include "ReelComboBox.h"
 #include "UpDown.h"
@@ -65,6 +66,11 @@ void TReelPositionAccessible::setCurrentValue(const QVariant& value) {
 }
 
 QVariant TReelPositionAccessible::maximumValue() const { return kContacts - 1; }
+
+QString TReelPositionAccessible::text(QAccessible::Text type) const {
+  if (type != QAccessible::Name) return TValueAccessible::text(type);
+  return TValueAccessible::text(type) + QStringLiteral(", ") + CipherLetter(FView->ShownPosition());
+}
 
 TReelLetterAccessible::TReelLetterAccessible(QWidget* window, TCipherReelView* view, int row)
     : QAccessibleWidget(window, QAccessible::StaticText), FView(view), FRow(row) {}

@@ -35,6 +35,9 @@ class TReelPositionAccessible : public TValueAccessible {
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant& value) override;
   QVariant maximumValue() const override;
+  /// Its name carries the centre letter too ("Reel 3 position, Г"): the AT-SPI bridge of
+  /// Qt 6.4 hands a screen reader the value as a number only.
+  QString text(QAccessible::Text type) const override;
 
  protected:
   QString ValueText() const override;

@@ -131,7 +131,7 @@ def main():
     # Reel 1: its settings face by the Menu key, the type one down (А to Б), the side one
     # down (1 to 2), the letters back by the Menu key, then the position down to Г.
     reel = need(app, "Reel 1", pyatspi.ROLE_PANEL)
-    position = need(app, "Reel 1 position", pyatspi.ROLE_SLIDER, reel)
+    position = need(app, "Reel 1 position, А", pyatspi.ROLE_SLIDER, reel)
     check(value_of(position) == 0, "reel 1 starts at position 0")
     focus(position)
     keys("Menu")
@@ -149,6 +149,9 @@ def main():
     for _ in range(3):
         keys("Down")
     check(wait_for(lambda: value_of(position) == 3, 5), "Down three times turns reel 1 to position 3")
+    # The bridge hands the value on as a number: the letter reaches the reader in the name.
+    check(wait_for(lambda: position.name == "Reel 1 position, Г", 5),
+          "reel 1's position is named with its letter: %r" % position.name)
     centre = [node for node in walk(reel)
               if node.getRole() == pyatspi.ROLE_LABEL and "current position" in node.description]
     check(len(centre) == 1 and centre[0].name == "Г", "reel 1's centre letter reads Г")

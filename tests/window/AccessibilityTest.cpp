@@ -134,7 +134,7 @@ void AccessibilityTest::reelsAreNamedGroups() {
 }
 
 void AccessibilityTest::positionIsASliderWithTheCentreLetter() {
-  QAccessibleInterface* position = Named(QStringLiteral("Reel 3 position"));
+  QAccessibleInterface* position = Named(QStringLiteral("Reel 3 position, А"));
   QVERIFY(position != nullptr);
   QCOMPARE(position->role(), QAccessible::Slider);
   QCOMPARE(position->text(QAccessible::Value), QStringLiteral("А, 0"));
@@ -154,6 +154,8 @@ void AccessibilityTest::positionIsASliderWithTheCentreLetter() {
   QTest::keyClick(reel->UpDownButton(), Qt::Key_Down);
   QCOMPARE(position->text(QAccessible::Value), QStringLiteral("Б, 1"));
   QCOMPARE(reel->Reel().GetIndexActCipher(), 1);
+  // The name carries the letter, for a bridge that passes the value on as a number.
+  QCOMPARE(position->text(QAccessible::Name), QStringLiteral("Reel 3 position, Б"));
 
   // A screen reader may set it; a value out of range changes nothing.
   value->setCurrentValue(3);
@@ -179,6 +181,10 @@ void AccessibilityTest::positionAnnouncesEveryStep() {
     QCOMPARE(heard != Announcements().end(), position != 0);
     if (position != 0) {
       QCOMPARE(heard->value.toInt(), position);
+      // Its name, which carries the letter, changes with it.
+      QVERIFY(std::any_of(Announcements().begin(), Announcements().end(), [&](const Heard& h) {
+        return h.type == QAccessible::NameChanged && h.object == upDown;
+      }));
       ++stepped;
     }
   }
