@@ -10,6 +10,8 @@
 #include "DialogFolders.h"
 #include "FileDialogs.h"
 #include "KeySheets.h"
+#include "SignalPath.h"
+#include "SignalPathView.h"
 #include "TForm1.h"
 
 namespace {
@@ -46,7 +48,7 @@ class DialogFoldersTest : public QObject {
   void withoutDocumentsTheyStartAtHome() {
     Answer.clear();
     AskAll();
-    QCOMPARE(Asked, (QStringList{Home() + "/tape.txt", Home() + "/key-sheet.txt", Home()}));
+    QCOMPARE(Asked, (QStringList{Home() + "/tape.txt", Home() + "/key-sheet.txt", Home(), Home() + "/signal-path.png"}));
   }
 
   // With one, there; then each kind of file goes back to the folder last used for it, a
@@ -56,7 +58,8 @@ class DialogFoldersTest : public QObject {
     QVERIFY(QDir().mkpath(documents));
     Answer.clear();
     AskAll();
-    QCOMPARE(Asked, (QStringList{documents + "/tape.txt", documents + "/key-sheet.txt", documents}));
+    QCOMPARE(Asked, (QStringList{documents + "/tape.txt", documents + "/key-sheet.txt", documents,
+                                 documents + "/signal-path.png"}));
 
     const QString tapes = Home() + "/tapes";
     QVERIFY(QDir().mkpath(tapes));
@@ -65,7 +68,8 @@ class DialogFoldersTest : public QObject {
     Answer.clear();
     Asked.clear();
     AskAll();
-    QCOMPARE(Asked, (QStringList{tapes + "/tape.txt", documents + "/key-sheet.txt", documents}));
+    QCOMPARE(Asked, (QStringList{tapes + "/tape.txt", documents + "/key-sheet.txt", documents,
+                                 documents + "/signal-path.png"}));
 
     const QString sheets = Home() + "/sheets";
     QVERIFY(QDir().mkpath(sheets));
@@ -74,23 +78,37 @@ class DialogFoldersTest : public QObject {
     Answer.clear();
     Asked.clear();
     AskAll();
-    QCOMPARE(Asked, (QStringList{tapes + "/tape.txt", sheets + "/key-sheet.txt", sheets}));
+    QCOMPARE(Asked, (QStringList{tapes + "/tape.txt", sheets + "/key-sheet.txt", sheets, documents + "/signal-path.png"}));
+
+    const QString pictures = Home() + "/pictures";
+    QVERIFY(QDir().mkpath(pictures));
+    Answer = pictures + "/road.svg";
+    Form->findChild<t406::TSignalPath*>(QStringLiteral("SignalPath"))->View()->SavePictureAs();
+    Answer.clear();
+    Asked.clear();
+    AskAll();
+    QCOMPARE(Asked, (QStringList{tapes + "/tape.txt", sheets + "/key-sheet.txt", sheets, pictures + "/signal-path.png"}));
 
     t406::ForgetFolders();
     Asked.clear();
     AskAll();
-    QCOMPARE(Asked, (QStringList{documents + "/tape.txt", documents + "/key-sheet.txt", documents}));
+    QCOMPARE(Asked, (QStringList{documents + "/tape.txt", documents + "/key-sheet.txt", documents,
+                                 documents + "/signal-path.png"}));
   }
 
  private:
   t406::TKeySheets* Sheets() const { return Form->findChild<t406::TKeySheets*>(QStringLiteral("KeySheets")); }
 
-  /// Save Tape As…, Save Key Sheet As… and Open Key Sheet…, each cancelled.
+  /// Save Tape As…, Save Key Sheet As…, Open Key Sheet… and the Signal Path's Save
+  /// Picture As…, each cancelled.
   void AskAll() {
     const QString answer = std::exchange(Answer, QString());
     Form->SaveTapeAs();
     Sheets()->SaveKeySheetAs();
     Sheets()->OpenKeySheet();
+    auto* path = Form->findChild<t406::TSignalPath*>(QStringLiteral("SignalPath"));
+    if (!path->IsOpen()) path->Toggle();
+    path->View()->SavePictureAs();
     Answer = answer;
   }
 
