@@ -5,6 +5,9 @@
 # as the CI presets set it.
 add_library(t406_warnings INTERFACE)
 target_compile_options(t406_warnings INTERFACE -Wall -Wextra -Wpedantic)
+# Clang (the fuzz build) warns on "|" between bools, which the machine's stepping uses on
+# purpose to OR its reels' flags without branches.
+target_compile_options(t406_warnings INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-bitwise-instead-of-logical>)
 
 # Hardening for every program and library built here: stack protector, checked copies
 # (_FORTIFY_SOURCE needs optimisation), read-only relocations bound at start (full RELRO)
