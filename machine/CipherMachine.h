@@ -191,10 +191,13 @@ class TCipherMachine {
     const unsigned stepC = stepB & (1u ^ b.SensedPin());
     const unsigned stepD = stepC & (1u ^ c.SensedPin());
     const unsigned stepE = stepD & (1u ^ d.SensedPin());
-    const TCipherReel& holder = stepD ? d : (stepC ? c : (stepB ? b : a));
-    const int pin = holder.SensingPosition();
-    heldBy = stepE ? 0 : (stepD ? D : (stepC ? C : (stepB ? B : A)));
-    heldPin = stepE ? -1 : pin;
+    // By how many reels step (1..5): the reel that held, and the reel sensed for its pin.
+    static constexpr std::array<int, 6> kHeldBy = {0, A, B, C, D, 0};
+    static constexpr std::array<int, 6> kSensed = {A, A, B, C, D, D};
+    const unsigned free = 1 + stepB + stepC + stepD + stepE;
+    const int pin = Reel(kSensed[free]).SensingPosition();
+    heldBy = kHeldBy[free];
+    heldPin = free < 5 ? pin : -1;
     stepped = static_cast<std::uint16_t>(stepped | 1u << (A - 1) | stepB << (B - 1) | stepC << (C - 1) |
                                          stepD << (D - 1) | stepE << (E - 1));
     if (a.Watched() | b.Watched() | c.Watched() | d.Watched() | e.Watched()) {
