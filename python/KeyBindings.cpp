@@ -16,6 +16,7 @@
 #include "KeyText.h"
 #include "KeyReader.h"
 #include "ModeWords.h"
+#include "NamedArgument.h"
 #include "TextArgument.h"
 
 namespace t406::python {
@@ -33,7 +34,7 @@ namespace {
 /// Random keys one after another, as t406-cli --keygen lists them.
 class KeyGenerator {
  public:
-  KeyGenerator(const py::object& seed, std::string_view series) : Source(SeedOf(seed)), Series(SeriesNamed(series)) {}
+  KeyGenerator(const SeedObject& seed, std::string_view series) : Source(SeedOf(seed.value)), Series(SeriesNamed(series)) {}
   std::string Next() { return KeyString(RandomKey(Source, Series)); }
 
  private:
@@ -66,10 +67,10 @@ py::list ReadKeyList(std::string_view text) {
 }
 
 /// The key indices a text names, as Session.type reads it, in an int8 array.
-py::array_t<std::int8_t> ReadKeyArray(const py::handle& text, const std::string& mode, const std::string& chars,
+py::array_t<std::int8_t> ReadKeyArray(const TextObject& text, const std::string& mode, const std::string& chars,
                                       bool skipDead) {
   const TMachineModes modes = ApplyModeWords(TMachineModes{}, ModeWords{mode, chars, {}, {}, {}});
-  const TextArgument utf8(text);
+  const TextArgument utf8(text.value);
   KeyList keys;
   {
     const py::gil_scoped_release free;
@@ -105,9 +106,9 @@ void AddKeys(py::module_& module) {
                            "With a seed the keys are those of t406-cli --keygen N --seed SEED, in order;\n"
                            "seeded keys are NOT secret: anyone with the seed has them. Without one they\n"
                            "come from the system's random source.")
-      .def(py::init<const py::object&, std::string_view>(), py::arg("seed") = py::none(),
+      .def(py::init<const SeedObject&, std::string_view>(), py::arg("seed") = py::none(),
            py::arg("series") = "6k", "series is 6k or 3k, as t406-cli --series takes it.")
-      .def("__iter__", [](py::object self) { return self; })
+      .def("__iter__", [](KeyGenerator& self) -> KeyGenerator& { return self; }, py::return_value_policy::reference_internal)
       .def("__next__", &KeyGenerator::Next, "The next random key.");
 }
 

@@ -13,6 +13,7 @@
 #include "KeyBindings.h"
 #include "KeyString.h"
 #include "ModeWords.h"
+#include "NamedArgument.h"
 #include "ScriptSession.h"
 #include "TextArgument.h"
 
@@ -31,13 +32,14 @@ std::unique_ptr<ScriptSession> NewSession(const std::optional<std::string>& key,
   return std::make_unique<ScriptSession>(settings, modes);
 }
 
-std::string Type(ScriptSession& session, const py::handle& text, bool skipDead) {
-  const TextArgument utf8(text);
+std::string Type(ScriptSession& session, const TextObject& text, bool skipDead) {
+  const TextArgument utf8(text.value);
   const py::gil_scoped_release free;
   return session.Type(utf8.View(), skipDead);
 }
 
-std::string Strike(ScriptSession& session, const py::handle& cap) {
+std::string Strike(ScriptSession& session, const CapObject& argument) {
+  const py::handle cap = argument.value;
   int key = -1;
   if (py::isinstance<py::int_>(cap) && !py::isinstance<py::bool_>(cap)) {
     const long long index = PyLong_AsLongLong(cap.ptr());
@@ -54,8 +56,8 @@ std::string Strike(ScriptSession& session, const py::handle& cap) {
 }
 
 /// Codes the keys of any integer array (or sequence) into an int8 array of the same shape.
-py::array_t<std::int8_t> Code(ScriptSession& session, const py::handle& keys) {
-  py::array given = py::array::ensure(keys);
+py::array_t<std::int8_t> Code(ScriptSession& session, const KeysObject& keys) {
+  py::array given = py::array::ensure(keys.value);
   if (!given) throw py::type_error("the keys must be an array of key indices");
   const char kind = given.dtype().kind();
   if (given.size() > 0 && kind != 'i' && kind != 'u') {
@@ -101,9 +103,6 @@ void AddSession(py::module_& module) {
   py::class_<ScriptSession> session(module, "Session", R"(An operator at the machine: ten reels, the printer's tape and counters, the
 five modes, the undo history and the last keystroke.
 
-Session(key=None, *, mode="encipher", chars="letters", special="rus",
-        print="letters", groups="on")
-
 key is a key string (with or without its check group, a key-list line too) or the
 JSON record of t406-cli --json; without one the reels take the machine's start
 settings. The modes take t406-cli's words: mode plain, decipher or encipher;
@@ -113,13 +112,12 @@ groups off or on.
 A session may be shared by threads: each call strikes all its keys before the
 next call strikes any, and long calls let other Python threads run.)");
   session
-      .def(py::init([](const std::optional<std::string>& key, std::optional<std::string> mode,
-                       std::optional<std::string> chars, std::optional<std::string> special,
-                       std::optional<std::string> print, std::optional<std::string> groups) {
+      .def(py::init([](const std::optional<std::string>& key, const std::string& mode, const std::string& chars,
+                       const std::string& special, const std::string& print, const std::string& groups) {
              return NewSession(key, ModeWords{mode, chars, special, print, groups});
            }),
-           py::arg("key") = py::none(), py::kw_only(), py::arg("mode") = py::none(), py::arg("chars") = py::none(),
-           py::arg("special") = py::none(), py::arg("print") = py::none(), py::arg("groups") = py::none())
+           py::arg("key") = py::none(), py::kw_only(), py::arg("mode") = "encipher", py::arg("chars") = "letters",
+           py::arg("special") = "rus", py::arg("print") = "letters", py::arg("groups") = "on")
       .def("type", &Type, py::arg("text"), py::kw_only(), py::arg("skip_dead") = false,
            R"(Strikes the keys the text names and returns what they printed.
 

@@ -39,8 +39,8 @@ class Session:
     print: str
     groups: str
     positions: Tuple[int, ...]
-    def __init__(self, key: Optional[str] = ..., *, mode: Optional[str] = ..., chars: Optional[str] = ...,
-                 special: Optional[str] = ..., print: Optional[str] = ..., groups: Optional[str] = ...) -> None: ...
+    def __init__(self, key: Optional[str] = ..., *, mode: str = ..., chars: str = ..., special: str = ...,
+                 print: str = ..., groups: str = ...) -> None: ...
     def type(self, text: Text, *, skip_dead: bool = ...) -> str:
         """Strikes the keys the text names; what they printed."""
     def strike(self, cap: Union[int, str]) -> str:
