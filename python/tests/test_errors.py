@@ -75,3 +75,22 @@ def test_text_that_is_no_utf8():
         t406.Session().type(b"HE\xffLLO")
     with pytest.raises(t406.NotUtf8Error):
         t406.Session().type("HE\ud800LLO")
+
+
+@pytest.mark.parametrize("positions,kind", [((30,) + (0,) * 9, t406.SettingError),
+                                            ((0,) * 9 + (-1,), t406.SettingError),
+                                            ((0,) * 9, TypeError)])
+def test_positions_out_of_range_are_refused_and_leave_the_reels(positions, kind):
+    session = t406.Session()
+    session.type("HELLO")
+    standing = session.positions
+    with pytest.raises(kind):
+        session.positions = positions
+    assert session.positions == standing
+
+
+def test_a_mode_set_to_a_word_the_tool_does_not_take_leaves_the_mode():
+    session = t406.Session(mode="decipher")
+    with pytest.raises(t406.SettingError):
+        session.mode = "cipher"
+    assert session.mode == "decipher"

@@ -114,3 +114,30 @@ def test_in_lat_the_caps_without_a_contact_code_to_nothing():
         session.strike(cap)
         assert session.trace["result"] == -1
     assert session.code(np.array(NO_CONTACT_IN_LAT)).tolist() == [-1] * 4
+
+
+@pytest.mark.parametrize("act,after", [
+    ("rotor_phase", lambda s: s.tape == "" and s.positions == (0,) * 10 and s.group_count == 0),
+    ("clear_tape", lambda s: s.tape == "" and s.positions != (0,) * 10 and s.group_count == 1),
+    ("reset_counters", lambda s: s.tape == "JNKZX E8L" and (s.group_count, s.letter_count) == (0, 0)),
+])
+def test_each_act_on_the_tape_and_counters_is_undone_as_one_step(act, after):
+    session = t406.Session()
+    session.type("HELLO WO")
+    before = (session.tape, session.positions, session.group_count, session.letter_count)
+    getattr(session, act)()
+    assert after(session)
+    assert session.undo() is True
+    assert (session.tape, session.positions, session.group_count, session.letter_count) == before
+
+
+def test_setting_positions_or_a_key_starts_afresh_from_them():
+    session = t406.Session()
+    session.type("HELLO")
+    session.positions = (0,) * 10
+    assert session.undo() is False  # the reels were set: what undo held meant other strokes
+    assert session.type("HELLO") == "JNKZX "
+    key = next(t406.KeyGenerator(21))
+    session.apply_key(key)
+    assert session.key == session.start_key == key
+    assert session.type("HELLO") == t406.Session(key=key).type("HELLO")
