@@ -4,6 +4,23 @@
 
 namespace t406 {
 
+const char* UndoWords(std::optional<UndoKind> next) {
+  if (!next) return "Undo";
+  switch (*next) {
+    case UndoKind::Keystroke:
+      return "Undo Keystroke";
+    case UndoKind::TypedText:
+      return "Undo Typed Text";
+    case UndoKind::RotorPhase:
+      return "Undo Rotor Phase";
+    case UndoKind::ClearTape:
+      return "Undo Clear Tape";
+    case UndoKind::CounterReset:
+      return "Undo Counter Reset";
+  }
+  return "Undo";
+}
+
 void UndoHistory::Record(UndoKind kind, const TCipherMachine& machine, const TPrinter& printer) {
   Step step;
   step.kind = kind;

@@ -14,6 +14,11 @@ namespace t406 {
 /// The operator's acts that undo takes back, one step each.
 enum class UndoKind { Keystroke, TypedText, RotorPhase, ClearTape, CounterReset };
 
+/// The undo entry as a menu or a button names it: "Undo Keystroke", "Undo Typed Text",
+/// "Undo Rotor Phase", "Undo Clear Tape", "Undo Counter Reset", or "Undo" with nothing
+/// to undo.
+const char* UndoWords(std::optional<UndoKind> next);
+
 /// A stroke as the machine made it: the key, and the reel positions and the printer's
 /// counters and figure shift before it.
 struct StrokeBefore {

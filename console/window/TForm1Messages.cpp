@@ -201,23 +201,7 @@ void TForm1::ClearTape() { FSession.ClearTape(); }
 
 void TForm1::Undo() { FSession.Undo(); }
 
-QString TForm1::UndoText() const {
-  const std::optional<UndoKind> next = FSession.NextUndo();
-  if (!next) return Tr("Undo");
-  switch (*next) {
-    case UndoKind::Keystroke:
-      return Tr("Undo Keystroke");
-    case UndoKind::TypedText:
-      return Tr("Undo Typed Text");
-    case UndoKind::RotorPhase:
-      return Tr("Undo Rotor Phase");
-    case UndoKind::ClearTape:
-      return Tr("Undo Clear Tape");
-    case UndoKind::CounterReset:
-      return Tr("Undo Counter Reset");
-  }
-  return Tr("Undo");
-}
+QString TForm1::UndoText() const { return Tr(UndoWords(FSession.NextUndo())); }
 
 void TForm1::ForgetUndoHistory() { FSession.ForgetUndo(); }
 

@@ -20,15 +20,17 @@ struct UndoCase {
   const char* name;
   Act act;
   UndoKind kind;
+  const char* words;  ///< the undo entry's name
 };
 
 const std::array<UndoCase, 5>& UndoCases() {
   static const std::array<UndoCase, 5> cases{{
-      {"a keystroke", [](TSession& s) { s.Strike(KeysOf("Q", kEncipher)[0]); }, UndoKind::Keystroke},
-      {"a typed text", [](TSession& s) { s.TypeKeys(KeysOf("SEND MORE MEN", kEncipher)); }, UndoKind::TypedText},
-      {"the rotor phase reset", [](TSession& s) { s.RotorPhase(); }, UndoKind::RotorPhase},
-      {"a cleared tape", [](TSession& s) { s.ClearTape(); }, UndoKind::ClearTape},
-      {"a counter reset", [](TSession& s) { s.ResetCounters(); }, UndoKind::CounterReset},
+      {"a keystroke", [](TSession& s) { s.Strike(KeysOf("Q", kEncipher)[0]); }, UndoKind::Keystroke, "Undo Keystroke"},
+      {"a typed text", [](TSession& s) { s.TypeKeys(KeysOf("SEND MORE MEN", kEncipher)); }, UndoKind::TypedText,
+       "Undo Typed Text"},
+      {"the rotor phase reset", [](TSession& s) { s.RotorPhase(); }, UndoKind::RotorPhase, "Undo Rotor Phase"},
+      {"a cleared tape", [](TSession& s) { s.ClearTape(); }, UndoKind::ClearTape, "Undo Clear Tape"},
+      {"a counter reset", [](TSession& s) { s.ResetCounters(); }, UndoKind::CounterReset, "Undo Counter Reset"},
   }};
   return cases;
 }
@@ -44,6 +46,7 @@ TEST(UndoTest, UndoBringsBackTheStateBeforeTheAct) {
     c.act(session);
     EXPECT_NE(StateOf(session), before);
     EXPECT_EQ(session.NextUndo(), c.kind);
+    EXPECT_STREQ(UndoWords(session.NextUndo()), c.words);
     Probe probe;
     session.SetListener(&probe);
     probe.tape = session.Tape();
@@ -120,6 +123,7 @@ TEST(UndoTest, ActsThatChangeWhatTheStrokesMeantForgetTheHistory) {
 TEST(UndoTest, NothingIsTakenBackWhereNothingWasDone) {
   TSession session(WindowModes(kEncipher));
   EXPECT_FALSE(session.NextUndo().has_value());
+  EXPECT_STREQ(UndoWords(session.NextUndo()), "Undo");
   EXPECT_FALSE(session.Undo());
   session.ClearTape();  // an empty tape: nothing to clear, nothing to undo
   EXPECT_FALSE(session.NextUndo().has_value());
