@@ -1,6 +1,10 @@
 #include "KeyGenerator.h"
 
+#ifdef __EMSCRIPTEN__
+#include <unistd.h>  // getentropy, which reads the browser's crypto source
+#else
 #include <sys/random.h>
+#endif
 
 #include <cerrno>
 #include <numeric>
@@ -10,6 +14,13 @@ namespace t406 {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+std::uint64_t SystemRandom() {
+  std::uint64_t value = 0;
+  if (getentropy(&value, sizeof value) != 0) throw std::runtime_error("cannot read the system's random source");
+  return value;
+}
+#else
 std::uint64_t SystemRandom() {
   std::uint64_t value = 0;
   auto* bytes = reinterpret_cast<unsigned char*>(&value);
@@ -22,6 +33,7 @@ std::uint64_t SystemRandom() {
   }
   return value;
 }
+#endif
 
 /// Fisher-Yates: entry i of the result is drawn from the entries not yet placed.
 std::array<int, TCipherMachine::kReels> Permutation(KeySource& source) {

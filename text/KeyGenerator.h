@@ -13,7 +13,8 @@ namespace t406 {
 /// has them, so they are not secret.
 class KeySource {
  public:
-  /// Draws from the operating system (getrandom); with a seed, from SplitMix64.
+  /// Draws from the operating system (getrandom; in a browser its crypto source through
+  /// getentropy); with a seed, from SplitMix64.
   explicit KeySource(std::optional<std::uint64_t> seed = std::nullopt);
 
   /// The next 64 random bits.

@@ -12,7 +12,9 @@ char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch 
 
 int WordIndex(std::span<const std::string_view> words, std::string_view word) {
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (std::ranges::equal(words[i], word, [](char a, char b) { return a == LowerAscii(b); })) {
+    const std::string_view candidate = words[i];
+    if (std::equal(candidate.begin(), candidate.end(), word.begin(), word.end(),
+                   [](char a, char b) { return a == LowerAscii(b); })) {
       return static_cast<int>(i);
     }
   }

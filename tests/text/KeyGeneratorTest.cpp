@@ -11,7 +11,7 @@ namespace t406::test {
 namespace {
 
 bool IsPermutation(std::array<int, TCipherMachine::kReels> values) {
-  std::ranges::sort(values);
+  std::sort(values.begin(), values.end());
   for (int i = 0; i < TCipherMachine::kReels; ++i) {
     if (values[i] != i) return false;
   }
