@@ -1,0 +1,87 @@
+#include "PageFacts.h"
+
+#include <nlohmann/json.hpp>
+
+#include "CipherMachine.h"
+#include "FormLayout.h"
+#include "KeyCapTable.h"
+#include "KeyEnableTable.h"
+#include "ReelAlphabet.h"
+#include "TextCodec.h"
+
+namespace t406 {
+namespace {
+
+using nlohmann::json;
+
+json Place(const QRect& r) { return json{{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}}; }
+
+json Captioned(const layout::CaptionedControl& c) {
+  return json{{"name", c.name}, {"caption", c.caption}, {"place", Place(c.place)}};
+}
+
+json CapJson(const TKeyCap& cap) {
+  static constexpr const char* kFaces[] = {"white", "lightCyan", "spaceBar"};
+  static constexpr const char* kUpper[] = {"quarters", "spanning", "slantedN"};
+  return json{{"name", cap.name},
+              {"tag", cap.tag},
+              {"vk", cap.vk},
+              {"upperLeft", cap.upperLeft},
+              {"upperRight", cap.upperRight},
+              {"lowerLeft", cap.lowerLeft},
+              {"lowerRightSmall", cap.lowerRightSmall},
+              {"lowerRight", cap.lowerRight},
+              {"face", kFaces[static_cast<int>(cap.face)]},
+              {"upper", kUpper[static_cast<int>(cap.upper)]},
+              {"blackLegends", cap.blackLegends},
+              {"place", Place(CapPlace(cap))}};
+}
+
+json Selectors() {
+  json out = json::array();
+  for (const layout::SelectorControl& s : layout::kSelectors) {
+    json items = json::array();
+    for (const char* item : s.items) {
+      if (item != nullptr) items.push_back(item);
+    }
+    out.push_back({{"name", s.name},
+                   {"caption", s.caption},
+                   {"place", Place(s.place)},
+                   {"items", items},
+                   {"itemIndex", s.itemIndex},
+                   {"columns", s.columns}});
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string PageFactsJson() {
+  json caps = json::array();
+  for (const TKeyCap& cap : KeyCaps()) caps.push_back(CapJson(cap));
+  json letters = json::array();
+  for (const unsigned char letter : Ciphers) letters.push_back(Cp1251ToUtf8(std::string(1, static_cast<char>(letter))));
+  json enable = json::array();
+  for (const auto& row : KeyEnableTable) enable.push_back(json(std::vector<int>(row.begin(), row.end())));
+  json reels = json::array();
+  for (int n = 1; n <= TCipherMachine::kReels; ++n) reels.push_back(Place(layout::ReelPlace(n)));
+  json numbers = json::array();
+  for (const layout::CaptionedControl& label : layout::kReelNumbers) numbers.push_back(Captioned(label));
+  return json{{"caps", caps},
+              {"letters", letters},
+              {"enableRows", enable},
+              {"selectors", Selectors()},
+              {"reels", reels},
+              {"reelNumbers", numbers},
+              {"rotorPhase", Captioned(layout::kBtnInit10A)},
+              {"tape", Place(layout::kMemo1)},
+              {"shape1", Place(layout::kShape1)},
+              {"groupCounter", Captioned(layout::kLblCount)},
+              {"letterCounter", Captioned(layout::kLblCount5)},
+              {"counterHint", layout::kLblCountHint},
+              {"pageControl", Place(layout::kPageControl1)},
+              {"pageCaption", layout::kTabSheet3Caption}}
+      .dump();
+}
+
+}  // namespace t406
