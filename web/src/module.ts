@@ -1,0 +1,84 @@
+// What the machine's WebAssembly module offers the page. Records with many parts come
+// across as JSON text.
+
+export interface Place { x: number; y: number; w: number; h: number }
+export interface Captioned { name: string; caption: string; place: Place }
+
+export interface CapFact {
+  name: string;
+  tag: number;
+  vk: number;
+  upperLeft: string;
+  upperRight: string;
+  lowerLeft: string;
+  lowerRightSmall: string;
+  lowerRight: string;
+  face: 'white' | 'lightCyan' | 'spaceBar';
+  upper: 'quarters' | 'spanning' | 'slantedN';
+  blackLegends: boolean;
+  place: Place;
+}
+
+export interface SelectorFact { name: string; caption: string; place: Place; items: string[]; itemIndex: number; columns: number }
+
+export interface Facts {
+  caps: CapFact[];
+  letters: string[];
+  enableRows: number[][];
+  selectors: SelectorFact[];
+  reels: Place[];
+  reelNumbers: Captioned[];
+  rotorPhase: Captioned;
+  tape: Place;
+  shape1: Place;
+  groupCounter: Captioned;
+  letterCounter: Captioned;
+  counterHint: string;
+  pageControl: Place;
+  pageCaption: string;
+}
+
+export interface ReelState { position: number; type: number; maze: number; side: number; rim: number; shift: number; pins: number[] }
+
+export interface Skipped { count: number; first?: { character: string; line: number; column: number; key: number } }
+export interface TextReading {
+  keys: number;
+  fault: null | { kind: number; position: number; line: number; column: number };
+  noCap: Skipped;
+  dead: Skipped;
+}
+
+/// The selectors by their place in the layout table.
+export const enum Selector { PrintingMode = 0, SpecialMode = 1, DeCodeMode = 2, Groups5Mode = 3, Mode30_10 = 4 }
+
+export interface PageMachine {
+  selector(which: Selector): number;
+  setSelector(which: Selector, item: number): void;
+  isLive(key: number): boolean;
+  /// JSON {struck, appended}
+  strike(key: number): string;
+  /// JSON ReelState of reel 1..10
+  reel(n: number): string;
+  turnReel(n: number, position: number): void;
+  setReelSetting(n: number, setting: number, value: number): void;
+  rotorPhase(): void;
+  resetCounters(): void;
+  keyAtStart(): string;
+  keyNow(): string;
+  /// "" when the key was applied, else what is wrong with it
+  applyKeyText(text: string): string;
+  undoLabel(): string;
+  undo(): boolean;
+  /// JSON TextReading
+  readText(text: string): string;
+  /// the text added to the tape
+  typeText(text: string): string;
+  tape(): string;
+  groupCount(): string;
+  letterCount(): string;
+}
+
+export interface T406Module {
+  facts(): string;
+  PageMachine: new () => PageMachine;
+}

@@ -1,0 +1,277 @@
+// The machine's page as the window lays it out: reels, selectors, Rotor Phase, tape,
+// counters and keyboard; the PC keys strike the caps by physical key, at their release.
+import { Keyboard } from './caps';
+import { ask, askText, showMessage, showText } from './dialogs';
+import { element, place } from './dom';
+import { virtualKeyOfCode } from './keymap';
+import { closeMenu, menuOpen, openMenu, type MenuGroups } from './menu';
+import { Selector, type Facts, type PageMachine, type Skipped, type TextReading } from './module';
+import { ReelView } from './reel';
+import { makeSelector } from './selectors';
+import { Tape } from './tape';
+
+const title = 'Tolvan T406-8B';
+
+export class MachinePage {
+  readonly root: HTMLElement;
+  private readonly reels: ReelView[] = [];
+  private readonly keyboard: Keyboard;
+  private readonly tape: Tape;
+  private readonly groupCounter: HTMLButtonElement;
+  private readonly letterCounter: HTMLButtonElement;
+  private readonly held = new Map<string, number>();
+
+  constructor(private readonly facts: Facts, private readonly machine: PageMachine) {
+    this.root = element('main', 'page-control', { 'aria-label': title });
+    const tab = element('div', 'tab', { role: 'heading', 'aria-level': '1' }, facts.pageCaption);
+    const sheet = element('div', 'sheet', { id: 'TabSheet3' });
+    const box = facts.pageControl;
+    sheet.style.width = `${box.w - 8}px`;
+    sheet.style.height = `${box.h - 29}px`;
+    this.root.append(tab, sheet);
+
+    for (const number of facts.reelNumbers) {
+      sheet.append(place(element('div', 'reel-number', { id: number.name, 'aria-hidden': 'true' }, number.caption), number.place));
+    }
+    for (let n = 1; n <= facts.reels.length; ++n) {
+      const reel = new ReelView(n, facts, machine, () => undefined);
+      this.reels.push(reel);
+      sheet.append(reel.root);
+    }
+    this.tape = new Tape(facts.tape);
+    sheet.append(this.tape.root);
+    const rotorPhase = place(element('button', 'push', { id: facts.rotorPhase.name, type: 'button' }, facts.rotorPhase.caption),
+      facts.rotorPhase.place);
+    rotorPhase.addEventListener('click', () => this.rotorPhase());
+    sheet.append(rotorPhase);
+    facts.selectors.forEach((fact, index) => {
+      sheet.append(makeSelector(fact, index, (item) => this.chooseMode(index as Selector, item)));
+    });
+    sheet.append(place(element('div', 'shape1', { id: 'Shape1', 'aria-hidden': 'true' }), facts.shape1));
+    this.groupCounter = this.makeCounter(facts.groupCounter.name, 'Group counter', facts.groupCounter.place);
+    this.letterCounter = this.makeCounter(facts.letterCounter.name, 'Letter counter', facts.letterCounter.place);
+    sheet.querySelector('#Shape1')!.addEventListener('pointerdown', () => this.resetCounters());
+    sheet.append(this.groupCounter, this.letterCounter);
+    this.keyboard = new Keyboard(facts, machine, (key) => this.strike(key));
+    sheet.append(this.keyboard.root);
+
+    this.tape.root.addEventListener('contextmenu', (event) => this.showMenu(event, true));
+    sheet.addEventListener('contextmenu', (event) => this.showMenu(event, false));
+    this.listenToKeys();
+    this.showCounters();
+  }
+
+  private makeCounter(id: string, name: string, at: { x: number; y: number; w: number; h: number }): HTMLButtonElement {
+    const counter = place(element('button', 'counter', { id, type: 'button', 'aria-label': name, title: this.facts.counterHint }), at) as HTMLButtonElement;
+    counter.addEventListener('pointerdown', (event) => { event.preventDefault(); this.resetCounters(); });
+    counter.addEventListener('click', (event) => { if (event.detail === 0) this.resetCounters(); });
+    return counter;
+  }
+
+  // ---- acts of the operator
+
+  strike(key: number): void {
+    const { struck, appended } = JSON.parse(this.machine.strike(key)) as { struck: boolean; appended: string };
+    if (!struck) return;
+    this.tape.append(appended);
+    this.showCounters();
+    for (const reel of this.reels) reel.refresh();
+  }
+
+  private chooseMode(which: Selector, item: number): void {
+    this.machine.setSelector(which, item);
+    this.keyboard.updateEnabling();
+  }
+
+  private rotorPhase(): void {
+    this.machine.rotorPhase();
+    this.showAll();
+  }
+
+  private resetCounters(): void {
+    this.machine.resetCounters();
+    this.showCounters();
+  }
+
+  private undo(): void {
+    if (this.machine.undo()) this.showAll();
+  }
+
+  private showAll(): void {
+    this.tape.show(this.machine.tape());
+    this.showCounters();
+    for (const reel of this.reels) reel.refresh();
+  }
+
+  private showCounters(): void {
+    const group = this.machine.groupCount();
+    const letter = this.machine.letterCount();
+    this.groupCounter.textContent = group;
+    this.letterCounter.textContent = letter;
+    this.groupCounter.setAttribute('aria-description', `${group}; a click resets the counters`);
+    this.letterCounter.setAttribute('aria-description', `${letter}; a click resets the counters`);
+  }
+
+  // ---- keys, the key's start, texts
+
+  private async pasteKey(): Promise<void> {
+    const text = await askText('Paste Key', 'Key string or JSON record', 'Apply', (text) => this.machine.applyKeyText(text));
+    if (text !== null) this.showAll();
+  }
+
+  private backToKeyStart(): void {
+    this.machine.applyKeyText(this.machine.keyAtStart());
+    this.showAll();
+  }
+
+  private async typeText(): Promise<void> {
+    const text = await askText('Type Text', 'Text to type', 'Type', () => '');
+    if (text === null) return;
+    const reading = JSON.parse(this.machine.readText(text)) as TextReading;
+    if (reading.fault) {
+      await showMessage(title, 'The text is not UTF-8 text; nothing was typed.');
+      return;
+    }
+    if (reading.noCap.count > 0 && !(await ask(title, noCapQuestion(reading.noCap), 'Skip All'))) return;
+    if (reading.dead.count > 0 && !(await ask(title, deadKeyQuestion(reading.dead, this.modesText()), 'Skip All'))) return;
+    this.machine.typeText(text);
+    this.showAll();
+  }
+
+  private modesText(): string {
+    const mode = this.facts.selectors[Selector.DeCodeMode];
+    const chars = this.facts.selectors[Selector.Mode30_10];
+    return `"${mode.items[this.machine.selector(Selector.DeCodeMode)]}" with "${chars.items[this.machine.selector(Selector.Mode30_10)]}"`;
+  }
+
+  private async copy(text: string, what: string): Promise<void> {
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
+      await showText(`Copy ${what}`, what, text);
+    }
+  }
+
+  private downloadTape(): void {
+    const link = element('a', '', { download: 'tape.txt' });
+    const url = URL.createObjectURL(new Blob([this.tape.content], { type: 'text/plain;charset=utf-8' }));
+    link.href = url;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+  }
+
+  private menuGroups(onTape: boolean): MenuGroups {
+    const undo = this.machine.undoLabel();
+    const tapeGroups: MenuGroups = [
+      [{ text: 'Copy', act: () => void this.copy(window.getSelection()?.toString() ?? '', 'Selection'),
+        enabled: (window.getSelection()?.toString() ?? '') !== '' },
+      { text: 'Select All', act: () => this.tape.selectAll() }],
+      [{ text: 'Type Text…', act: () => void this.typeText() },
+        { text: undo || 'Undo', act: () => this.undo(), enabled: undo !== '' },
+        { text: 'Copy Tape', act: () => void this.copy(this.tape.content, 'Tape') },
+        { text: 'Download Tape', act: () => this.downloadTape() }],
+    ];
+    const keyGroup = [
+      { text: 'Copy Key', act: () => void this.copy(this.machine.keyAtStart(), 'Key') },
+      { text: 'Copy Key at Current Positions', act: () => void this.copy(this.machine.keyNow(), 'Key') },
+      { text: 'Paste Key…', act: () => void this.pasteKey() },
+      { text: 'Back to Key Start', act: () => this.backToKeyStart() },
+    ];
+    return onTape ? [...tapeGroups, keyGroup] : [keyGroup];
+  }
+
+  private showMenu(event: MouseEvent, onTape: boolean): void {
+    event.preventDefault();
+    event.stopPropagation();
+    openMenu(this.menuGroups(onTape), event.clientX, event.clientY, document.activeElement as HTMLElement | null);
+  }
+
+  private menuByKey(): void {
+    const focus = document.activeElement as HTMLElement | null;
+    const onTape = focus === this.tape.root;
+    const at = (focus && this.root.contains(focus) ? focus : this.root).getBoundingClientRect();
+    openMenu(this.menuGroups(onTape), at.left + 8, at.top + 8, focus);
+  }
+
+  private command(event: KeyboardEvent): boolean {
+    const key = event.key.toLowerCase();
+    const acts: Record<string, () => void> = {
+      z: () => this.undo(),
+      a: () => this.tape.selectAll(),
+      v: () => void this.typeText(),
+      o: () => void this.pasteKey(),
+      s: () => this.downloadTape(),
+    };
+    const act = acts[key];
+    if (!act || !(event.ctrlKey || event.metaKey) || event.altKey) return false;
+    act();
+    return true;
+  }
+
+  private listenToKeys(): void {
+    // Keys that a dialog, a menu, a text field or an open list receives strike nothing.
+    const ownedElsewhere = (event: KeyboardEvent) => {
+      const target = event.target as HTMLElement;
+      return menuOpen() || document.querySelector('dialog[open]') !== null ||
+        target.closest('textarea, select, input[type="text"]') !== null;
+    };
+    window.addEventListener('keydown', (event) => {
+      if (ownedElsewhere(event)) return;
+      if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
+        event.preventDefault();
+        this.menuByKey();
+        return;
+      }
+      if (event.ctrlKey || event.altKey || event.metaKey) {
+        if (this.command(event)) event.preventDefault();
+        return;
+      }
+      const vk = virtualKeyOfCode.get(event.code);
+      const cap = vk === undefined ? undefined : this.keyboard.capOfVirtualKey(vk);
+      if (!cap) return;
+      event.preventDefault();
+      // A held key repeats its press: only the first press and the release count.
+      if (event.repeat || this.held.has(event.code)) return;
+      this.held.set(event.code, cap.tag);
+      if (this.keyboard.isLive(cap.tag)) this.keyboard.showHeld(cap.tag, true);
+    });
+    window.addEventListener('keyup', (event) => {
+      const key = this.held.get(event.code);
+      if (key === undefined) return;
+      this.held.delete(event.code);
+      event.preventDefault();
+      this.keyboard.showHeld(key, false);
+      if (!ownedElsewhere(event) && this.keyboard.isLive(key)) this.strike(key);
+    });
+    // A key held while the page loses the keyboard strikes nothing at its release.
+    window.addEventListener('blur', () => {
+      for (const key of this.held.values()) this.keyboard.showHeld(key, false);
+      this.held.clear();
+    });
+    document.addEventListener('pointerdown', (event) => {
+      if (!(event.target as HTMLElement).closest('.menu')) closeMenu();
+    });
+  }
+}
+
+function where(first: Skipped['first']): string { return first ? `line ${first.line}, column ${first.column}` : ''; }
+
+function quoted(character: string): string {
+  const code = `U+${character.codePointAt(0)!.toString(16).toUpperCase().padStart(4, '0')}`;
+  return /^\s$|^\p{C}$/u.test(character) ? code : `"${character}" (${code})`;
+}
+
+const skipOrCancel = 'Skip them all and type the rest, or cancel and type nothing?';
+
+function noCapQuestion(skipped: Skipped): string {
+  const count = skipped.count === 1 ? '1 character of the text names no key cap'
+    : `${skipped.count} characters of the text name no key cap`;
+  return `${count}; the first is ${quoted(skipped.first!.character)} at ${where(skipped.first)}.\n\n${skipOrCancel}`;
+}
+
+function deadKeyQuestion(skipped: Skipped, modes: string): string {
+  const count = skipped.count === 1 ? `1 key of the text is dead in ${modes}` : `${skipped.count} keys of the text are dead in ${modes}`;
+  return `${count}; the first is typed as ${quoted(skipped.first!.character)} at ${where(skipped.first)}.\n\n${skipOrCancel}`;
+}
