@@ -82,6 +82,7 @@ void TPageMachine::SetReelSetting(int n, int setting, int value) {
     if (value < low || value > high || value == now) return;
     History.clear();
     (reel.*store)(value);
+    reel.FillLocalArrays();
   };
   switch (setting) {
     case 0: return write(reel.GetIndexReelName(), 0, 9, &TCipherReel::StoreIndexReelName);

@@ -1,6 +1,7 @@
 // The 31 key caps with their four legends, drawn in SVG so that they stay sharp at any
 // zoom. A cap strikes when the left button is released on it; a dead cap strikes nothing.
 import { element, place } from './dom';
+import { codeOfVirtualKey } from './keymap';
 import { capLook } from './look';
 import type { CapFact, Facts, PageMachine } from './module';
 
@@ -79,6 +80,7 @@ export class Keyboard {
     const button = element('button', `cap ${cap.face}`, {
       type: 'button', tabindex: '-1', id: cap.name, 'aria-label': capAccessibleName(cap) });
     place(button, cap.place);
+    button.dataset.code = codeOfVirtualKey(cap.vk) ?? '';
     button.append(capPicture(cap));
     let pressed = false;
     button.addEventListener('pointerdown', (event) => {

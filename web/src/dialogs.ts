@@ -7,7 +7,7 @@ function modal(title: string): { dialog: HTMLDialogElement; body: HTMLElement; b
   const body = element('div', 'box-body');
   const buttons = element('div', 'box-buttons');
   dialog.append(element('h2', '', {}, title), body, buttons);
-  document.body.append(dialog);
+  (document.querySelector('main') ?? document.body).append(dialog);
   dialog.addEventListener('close', () => dialog.remove());
   return { dialog, body, buttons };
 }

@@ -35,9 +35,10 @@ export function openMenu(groups: MenuGroups, x: number, y: number, returnFocus: 
     }
   });
   menu.addEventListener('keydown', (event) => {
-    const at = items.indexOf(document.activeElement as HTMLElement);
-    if (event.key === 'ArrowDown') items[(at + 1) % items.length].focus();
-    else if (event.key === 'ArrowUp') items[(at - 1 + items.length) % items.length].focus();
+    const live = items.filter((item) => item.getAttribute('aria-disabled') !== 'true');
+    const at = live.indexOf(document.activeElement as HTMLElement);
+    if (event.key === 'ArrowDown') live[(at + 1) % live.length]?.focus();
+    else if (event.key === 'ArrowUp') live[(at - 1 + live.length) % live.length]?.focus();
     else if (event.key === 'Escape' || event.key === 'Tab') { closeMenu(); returnFocus?.focus(); }
     else if (event.key !== 'Enter' && event.key !== ' ') return;
     event.preventDefault();
@@ -47,7 +48,7 @@ export function openMenu(groups: MenuGroups, x: number, y: number, returnFocus: 
   menu.addEventListener('focusout', (event) => {
     if (!menu.contains(event.relatedTarget as Node)) setTimeout(() => { if (open === menu && !menu.contains(document.activeElement)) closeMenu(); });
   });
-  document.body.append(menu);
+  (document.querySelector('main') ?? document.body).append(menu);
   menu.style.left = `${Math.min(x, window.innerWidth - menu.offsetWidth - 4)}px`;
   menu.style.top = `${Math.min(y, window.innerHeight - menu.offsetHeight - 4)}px`;
   open = menu;

@@ -133,10 +133,12 @@ export class MachinePage {
       return;
     }
     if (reading.noCap.count > 0 && !(await ask(title, noCapQuestion(reading.noCap), 'Skip All'))) return;
-    if (reading.dead.count > 0 && !(await ask(title, deadKeyQuestion(reading.dead, this.modesText()), 'Skip All'))) return;
+    if (reading.dead.count > 0 && !(await ask(title, deadKeyQuestion(reading.dead, this.modesText(), this.capName(reading.dead.first!.key)), 'Skip All'))) return;
     this.machine.typeText(text);
     this.showAll();
   }
+
+  private capName(key: number): string { return this.facts.caps.find((cap) => cap.tag === key)?.name ?? ''; }
 
   private modesText(): string {
     const mode = this.facts.selectors[Selector.DeCodeMode];
@@ -271,7 +273,7 @@ function noCapQuestion(skipped: Skipped): string {
   return `${count}; the first is ${quoted(skipped.first!.character)} at ${where(skipped.first)}.\n\n${skipOrCancel}`;
 }
 
-function deadKeyQuestion(skipped: Skipped, modes: string): string {
+function deadKeyQuestion(skipped: Skipped, modes: string, capName: string): string {
   const count = skipped.count === 1 ? `1 key of the text is dead in ${modes}` : `${skipped.count} keys of the text are dead in ${modes}`;
-  return `${count}; the first is typed as ${quoted(skipped.first!.character)} at ${where(skipped.first)}.\n\n${skipOrCancel}`;
+  return `${count}; the first is the cap ${capName}, typed as ${quoted(skipped.first!.character)} at ${where(skipped.first)}.\n\n${skipOrCancel}`;
 }

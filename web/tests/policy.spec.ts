@@ -1,0 +1,41 @@
+// Nothing leaves the page, and its Content Security Policy lets in only its own scripts
+// and WebAssembly: the header scripts/web sends and the page's own meta element.
+import { expect, test } from './fixtures';
+
+const required = "script-src 'self' 'wasm-unsafe-eval'";
+
+test('the policy is sent and set, and eval and inline scripts are refused', async ({ page, site }) => {
+  const violations: string[] = [];
+  await page.exposeFunction('reportViolation', (directive: string) => violations.push(directive));
+  await page.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (event) =>
+      (window as unknown as { reportViolation: (d: string) => void }).reportViolation(event.violatedDirective));
+  });
+  const response = (await page.goto(site))!;
+  expect(response.headers()['content-security-policy']).toContain(required);
+  expect(response.headers()['content-security-policy']).not.toMatch(/(^|\s)'unsafe-(eval|inline)'/);
+  await expect(page.locator('meta[http-equiv="Content-Security-Policy"]')).toHaveAttribute('content', new RegExp(required));
+  await expect(page.locator('#UpDownButton1')).toBeVisible();
+  expect(violations).toEqual([]);
+  // The module and its glue ran under the policy without a violation: embind made its
+  // functions without eval or new Function. An inline script is refused.
+  await page.evaluate(() => {
+    const script = document.createElement('script');
+    script.textContent = 'window.inlineRan = true';
+    document.body.append(script);
+  });
+  expect(await page.evaluate(() => (window as unknown as { inlineRan?: boolean }).inlineRan)).toBeUndefined();
+  await expect.poll(() => violations.length).toBeGreaterThanOrEqual(2);
+});
+
+test('the page asks only its own files and keeps no cookie or storage', async ({ page, site, hands }) => {
+  const asked: string[] = [];
+  page.on('request', (request) => asked.push(request.url()));
+  await hands.open(site);
+  await hands.setModes({ mode: 'encipher' });
+  await hands.pressCaps('HELLO');
+  expect(asked.length).toBeGreaterThan(0);
+  for (const url of asked) expect(url.startsWith(site)).toBe(true);
+  expect(await page.context().cookies()).toEqual([]);
+  expect(await page.evaluate(() => localStorage.length + sessionStorage.length)).toBe(0);
+});
