@@ -4,7 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
+#include "KeyGenerator.h"
+#include "KeyList.h"
+#include "KeyMaps.h"
 #include "KeyReader.h"
+#include "KeyString.h"
 #include "PageFacts.h"
 #include "PageMachine.h"
 #include "TextCodec.h"
@@ -14,10 +20,19 @@ namespace {
 
 using nlohmann::json;
 
+/// What an act did to the tape: the text it added, or that the tape must be drawn anew.
+json Changes(TPageMachine& page) {
+  const bool cut = page.TakeTapeCut();
+  return json{{"appended", page.TakeAppended()}, {"cut", cut}};
+}
+
 std::string StrikeJson(TPageMachine& page, int key) {
-  PageChange change;
-  const bool struck = page.Strike(key, change);
-  return json{{"struck", struck}, {"appended", change.appended}}.dump();
+  json out = Changes(page);
+  out["struck"] = page.Strike(key);
+  const json after = Changes(page);
+  out["appended"] = out["appended"].get<std::string>() + after["appended"].get<std::string>();
+  out["cut"] = out["cut"].get<bool>() || after["cut"].get<bool>();
+  return out.dump();
 }
 
 std::string ReelJson(const TPageMachine& page, int n) {
@@ -43,26 +58,53 @@ json SkippedJson(const SkippedKeys& skipped) {
   return out;
 }
 
-KeyList ReadForPage(const TPageMachine& page, const std::string& utf8) {
-  return ReadKeys(utf8, KeyReadRules{page.GetSelector(TPageMachine::kDeCodeMode),
-                                     page.GetSelector(TPageMachine::kMode30_10), true, true});
-}
-
 /// What a text would strike in the current modes: how many keys, the fault that stops
 /// it, and the characters that would be skipped.
 std::string ReadTextJson(const TPageMachine& page, const std::string& utf8) {
-  const KeyList list = ReadForPage(page, utf8);
+  const KeyList list = page.Held().ReadTypedText(utf8);
   json out{{"keys", list.keys.size()}, {"noCap", SkippedJson(list.skippedNoCap)}, {"dead", SkippedJson(list.skippedDead)}};
   out["fault"] = list.fault ? FaultJson(*list.fault) : json(nullptr);
   return out.dump();
 }
 
-/// Strikes the keys of a text, skipping what names no cap or a dead one.
-std::string TypeText(TPageMachine& page, const std::string& utf8) {
-  const KeyList list = ReadForPage(page, utf8);
-  PageChange change;
-  if (!list.fault) page.StrikeKeys(list.keys, change);
-  return change.appended;
+/// A list of `count` random keys as t406-cli --keygen prints them: from the seed's
+/// generator when a seed (a whole number) is given, else from the browser's crypto source.
+std::string KeyListText(int count, const std::string& seed, int series) {
+  std::optional<std::uint64_t> seeded;
+  if (!seed.empty()) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+    if (error != std::errc() || end != seed.data() + seed.size()) return {};
+    seeded = value;
+  }
+  KeySource source(seeded);
+  std::string text;
+  for (int number = 1; number <= count; ++number) {
+    text += KeyNumberText(number) + "\t" + KeyString(RandomKey(source, series == 1 ? p3K : p6K)) + "\n";
+  }
+  return text;
+}
+
+/// A key sheet read: the error, or whether it is a numbered list and its numbers.
+std::string KeySheetJson(const std::string& utf8) {
+  const KeySheetText sheet = ReadKeySheetText(utf8);
+  json numbers = json::array();
+  for (const KeySheetEntry& entry : sheet.keys) {
+    if (entry.number) numbers.push_back(*entry.number);
+  }
+  return json{{"error", sheet.error}, {"isList", sheet.IsList()}, {"numbers", numbers},
+              {"numbersText", sheet && sheet.IsList() ? KeyNumbersText(sheet) : std::string()}}
+      .dump();
+}
+
+/// Applies key `number` of a list (or the one key of a sheet, number 0); the error words
+/// when there is none.
+std::string ApplySheetKey(TPageMachine& page, const std::string& utf8, int number) {
+  const KeySheetText sheet = ReadKeySheetText(utf8);
+  if (!sheet) return sheet.error;
+  const KeySheetEntry* entry = sheet.IsList() ? sheet.Find(number) : (sheet.keys.empty() ? nullptr : &sheet.keys.front());
+  if (entry == nullptr) return "the list holds no key " + KeyNumberText(number) + "; its numbers are " + KeyNumbersText(sheet);
+  return page.ApplyKeyText(KeyString(entry->key));
 }
 
 }  // namespace
@@ -72,6 +114,8 @@ EMSCRIPTEN_BINDINGS(t406_page) {
   using namespace emscripten;
   using t406::TPageMachine;
   function("facts", &t406::PageFactsJson);
+  function("keyList", &t406::KeyListText);
+  function("readKeySheet", &t406::KeySheetJson);
   class_<TPageMachine>("PageMachine")
       .constructor<>()
       .function("selector", &TPageMachine::GetSelector)
@@ -86,11 +130,22 @@ EMSCRIPTEN_BINDINGS(t406_page) {
       .function("keyAtStart", &TPageMachine::KeyAtStart)
       .function("keyNow", &TPageMachine::KeyNow)
       .function("applyKeyText", optional_override([](TPageMachine& page, const std::string& text) { return page.ApplyKeyText(text); }))
+      .function("applySheetKey", &t406::ApplySheetKey)
+      .function("backToKeyStart", &TPageMachine::BackToKeyStart)
+      .function("clearTape", &TPageMachine::ClearTape)
+      .function("capByLetter", optional_override([](const TPageMachine& page, int ch) {
+                  return t406::CapStruckByLetter(static_cast<char32_t>(ch), page.GetSelector(TPageMachine::kDeCodeMode),
+                                                 page.GetSelector(TPageMachine::kMode30_10));
+                }))
+      .function("pcKeyOfCap", optional_override([](const TPageMachine& page, int key, bool byLetter) {
+                  return t406::PcKeyOfCap(key, byLetter ? t406::TKeyMap::ByLetter : t406::TKeyMap::ByPlace,
+                                          page.GetSelector(TPageMachine::kDeCodeMode), page.GetSelector(TPageMachine::kMode30_10));
+                }))
       .function("undoLabel", &TPageMachine::UndoLabel)
       .function("undo", &TPageMachine::Undo)
       .function("readText", &t406::ReadTextJson)
-      .function("typeText", &t406::TypeText)
+      .function("typeText", optional_override([](TPageMachine& page, const std::string& text) { return page.TypeText(text); }))
       .function("tape", &TPageMachine::TapeUtf8)
-      .function("groupCount", optional_override([](const TPageMachine& page) { return page.Printer().GroupCountText(); }))
-      .function("letterCount", optional_override([](const TPageMachine& page) { return page.Printer().LetterCountText(); }));
+      .function("groupCount", optional_override([](const TPageMachine& page) { return page.Held().Printer().GroupCountText(); }))
+      .function("letterCount", optional_override([](const TPageMachine& page) { return page.Held().Printer().LetterCountText(); }));
 }

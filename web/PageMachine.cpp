@@ -1,7 +1,5 @@
 #include "PageMachine.h"
 
-#include <utility>
-
 #include "FormLayout.h"
 #include "KeyEnableTable.h"
 #include "KeyString.h"
@@ -11,8 +9,10 @@
 namespace t406 {
 namespace {
 
-// Each act kept costs some 80 bytes; a day's typing stays far below this.
-constexpr std::size_t kHistoryDepth = 1'000'000;
+// The layout table's selectors as the session names them.
+constexpr std::array<ModeSelector, TPageMachine::kSelectors> kSessionSelector{
+    ModeSelector::PrintingMode, ModeSelector::SpecialMode, ModeSelector::DeCodeMode, ModeSelector::Groups5Mode,
+    ModeSelector::Mode30_10};
 
 int ItemCount(int selector) {
   int count = 0;
@@ -20,124 +20,108 @@ int ItemCount(int selector) {
   return count;
 }
 
-}  // namespace
-
-TPageMachine::TPageMachine() {
-  for (int s = 0; s < kSelectors; ++s) Items[s] = layout::kSelectors[static_cast<std::size_t>(s)].itemIndex;
-  Machine.ApplyStartSettings();
-  TapePrinter.SetFigureShift(false);
-  Machine.UpdateModeIndex(Items[kMode30_10], Items[kSpecialMode]);
-  TapePrinter.ResetCounters();
-  KeyStart = KeySettingsOf(Machine);
+TMachineModes StartModes() {
+  TMachineModes modes;
+  for (int s = 0; s < TPageMachine::kSelectors; ++s) {
+    modes.SetItem(kSessionSelector[static_cast<std::size_t>(s)], layout::kSelectors[static_cast<std::size_t>(s)].itemIndex);
+  }
+  return modes;
 }
 
+}  // namespace
+
+TPageMachine::TPageMachine() : Session(StartModes()) { Session.SetListener(this); }
+
+TPageMachine::~TPageMachine() { Session.SetListener(nullptr); }
+
 int TPageMachine::GetSelector(int selector) const {
-  return selector >= 0 && selector < kSelectors ? Items[selector] : -1;
+  if (selector < 0 || selector >= kSelectors) return -1;
+  return Session.Modes().Item(kSessionSelector[static_cast<std::size_t>(selector)]);
 }
 
 void TPageMachine::SetSelector(int selector, int item) {
   if (selector < 0 || selector >= kSelectors || item < 0 || item >= ItemCount(selector)) return;
-  if (Items[selector] == item) return;
-  Items[selector] = item;
-  History.clear();
-  Machine.UpdateModeIndex(Items[kMode30_10], Items[kSpecialMode]);
+  if (GetSelector(selector) == item) return;
+  Session.SetMode(kSessionSelector[static_cast<std::size_t>(selector)], item);
 }
 
-bool TPageMachine::IsLive(int key) const {
-  return IsKeyLive(KeyEnableRowFor(Items[kDeCodeMode], Items[kMode30_10]), key);
-}
+bool TPageMachine::IsLive(int key) const { return IsKeyLive(Session.EnableRow(), key); }
 
-PrintOutcome TPageMachine::Print(std::int16_t value) {
-  return TapePrinter.PrintResult(value, Items[kDeCodeMode], Items[kPrintingMode], Items[kGroups5Mode]);
-}
-
-bool TPageMachine::Strike(int key, PageChange& change) {
+bool TPageMachine::Strike(int key) {
   if (!IsLive(key)) return false;
-  Record("Undo Keystroke");
-  Machine.BitBtn12Click(key, Items[kDeCodeMode], [&](std::int16_t v) { change.appended += Cp1250ToUtf8(Print(v).Appended()); });
+  Session.Strike(key);
   return true;
 }
 
-void TPageMachine::StrikeKeys(const std::vector<std::int8_t>& keys, PageChange& change) {
-  if (keys.empty()) return;
-  Record("Undo Typed Text");
-  const std::size_t before = TapePrinter.Tape().size();
-  for (const std::int8_t key : keys) {
-    if (IsLive(key)) Machine.BitBtn12Click(key, Items[kDeCodeMode], [&](std::int16_t v) { Print(v); });
-  }
-  change.appended += Cp1250ToUtf8(std::string_view(TapePrinter.Tape()).substr(before));
+bool TPageMachine::TypeText(std::string_view utf8) {
+  const KeyList list = Session.ReadTypedText(utf8);
+  if (list.fault) return false;
+  Session.TypeKeys(list.keys);
+  return true;
 }
 
 void TPageMachine::TurnReel(int n, int position) {
   if (n < 1 || n > TCipherMachine::kReels || position < 0 || position >= kContacts) return;
-  if (Machine.Reel(n).GetIndexActCipher() == position) return;
-  History.clear();
-  Machine.Reel(n).StoreIndexActCipher(position);
+  Session.SetReelPosition(n, position);
 }
 
 void TPageMachine::SetReelSetting(int n, int setting, int value) {
   if (n < 1 || n > TCipherMachine::kReels) return;
-  TCipherReel& reel = Machine.Reel(n);
-  const auto write = [&](int now, int low, int high, void (TCipherReel::*store)(int)) {
-    if (value < low || value > high || value == now) return;
-    History.clear();
-    (reel.*store)(value);
-    reel.FillLocalArrays();
-  };
+  ReelSetting now = Session.Key().reels[static_cast<std::size_t>(n - 1)];
+  const auto within = [value](int low, int high) { return value >= low && value <= high; };
   switch (setting) {
-    case 0: return write(reel.GetIndexReelName(), 0, 9, &TCipherReel::StoreIndexReelName);
-    case 1: return write(reel.GetIndexWiringMazeModulName(), 0, 9, &TCipherReel::StoreIndexWiringMazeModulName);
-    case 2: return write(reel.GetWiringMazeModulSide(), 1, 2, &TCipherReel::StoreWiringMazeModulSide);
-    case 3: return write(reel.GetOuterRimShift(), 0, kContacts - 1, &TCipherReel::StoreOuterRimShift);
-    case 4: return write(reel.GetWiringMazeShift(), 0, kContacts - 1, &TCipherReel::StoreWiringMazeShift);
+    case 0: if (!within(0, 9)) return; now.type = value; break;
+    case 1: if (!within(0, 9)) return; now.maze = value; break;
+    case 2: if (!within(1, 2)) return; now.side = value; break;
+    case 3: if (!within(0, kContacts - 1)) return; now.rim = value; break;
+    case 4: if (!within(0, kContacts - 1)) return; now.shift = value; break;
     default: return;
   }
+  Session.SetReel(n, now);
 }
 
-void TPageMachine::RotorPhase() {
-  Record("Undo Rotor Phase");
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) Machine.Reel(n).SetIndexActCipher(0);
-  TapePrinter.ResetCounters();
-  History.back().emptiedTape = TapePrinter.TakeTape();
+std::string TPageMachine::KeyAtStart() const {
+  TKeySettings key = Session.Key();
+  key.positions = Session.KeyStart();
+  return KeyString(key);
 }
 
-void TPageMachine::ResetCounters() {
-  Record("Undo Counter Reset");
-  TapePrinter.ResetCounters();
-}
-
-std::string TPageMachine::KeyAtStart() const { return KeyString(KeyStart); }
-
-std::string TPageMachine::KeyNow() const { return KeyString(KeySettingsOf(Machine)); }
+std::string TPageMachine::KeyNow() const { return KeyString(Session.Key()); }
 
 std::string TPageMachine::ApplyKeyText(std::string_view utf8) {
   const KeyTextResult read = ReadKeyText(utf8);
   if (!read) return read.error;
-  History.clear();
-  ApplyKeySettings(Machine, *read.key);
-  KeyStart = *read.key;
+  Session.ApplyKey(*read.key);
   return {};
 }
 
-std::string TPageMachine::UndoLabel() const { return History.empty() ? std::string() : History.back().label; }
+void TPageMachine::BackToKeyStart() {
+  TKeySettings key = Session.Key();
+  key.positions = Session.KeyStart();
+  Session.ApplyKey(key);
+}
 
-bool TPageMachine::Undo() {
-  if (History.empty()) return false;
-  Snapshot last = std::move(History.back());
-  History.pop_back();
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
-    Machine.Reel(n).SetIndexActCipher(last.positions[static_cast<std::size_t>(n - 1)]);
+std::string TPageMachine::UndoLabel() const {
+  const std::optional<UndoKind> next = Session.NextUndo();
+  if (!next) return {};
+  switch (*next) {
+    case UndoKind::Keystroke: return "Undo Keystroke";
+    case UndoKind::TypedText: return "Undo Typed Text";
+    case UndoKind::RotorPhase: return "Undo Rotor Phase";
+    case UndoKind::ClearTape: return "Undo Clear Tape";
+    case UndoKind::CounterReset: return "Undo Counter Reset";
   }
-  if (last.emptiedTape) TapePrinter.RestoreTape(std::move(*last.emptiedTape));
-  TapePrinter.ReturnTo(last.printer);
-  return true;
+  return {};
 }
 
-void TPageMachine::Record(const char* label) {
-  if (History.size() == kHistoryDepth) History.pop_front();
-  History.push_back({label, Machine.Positions(), TapePrinter.Mark(), std::nullopt});
+std::string TPageMachine::TakeAppended() {
+  std::string text = Cp1250ToUtf8(Appended);
+  Appended.clear();
+  return text;
 }
 
-std::string TPageMachine::TapeUtf8() const { return Cp1250ToUtf8(TapePrinter.Tape()); }
+bool TPageMachine::TakeTapeCut() { return std::exchange(Cut, false); }
+
+std::string TPageMachine::TapeUtf8() const { return Cp1250ToUtf8(Session.Tape()); }
 
 }  // namespace t406

@@ -123,4 +123,12 @@ export class Keyboard {
   showHeld(key: number, held: boolean): void { this.caps.get(key)?.classList.toggle('down', held); }
 
   capOfVirtualKey(vk: number): CapFact | undefined { return this.facts.caps.find((cap) => cap.vk === vk); }
+
+  /// Each cap's tooltip names the PC key that strikes it in the map chosen.
+  showPcKeys(byLetter: boolean): void {
+    for (const [key, button] of this.caps) {
+      const pcKey = this.machine.pcKeyOfCap(key, byLetter);
+      button.title = pcKey ? `PC key: ${pcKey}` : '';
+    }
+  }
 }

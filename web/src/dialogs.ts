@@ -47,11 +47,14 @@ export function ask(title: string, text: string, yes: string): Promise<boolean> 
 
 /// A text to paste or type in; null when cancelled. `check` returns what is wrong with
 /// the text, or "" to close with it.
-export function askText(title: string, label: string, act: string, check: (text: string) => string): Promise<string | null> {
+export function askText(title: string, label: string, act: string, check: (text: string) => string,
+  multiLine = true): Promise<string | null> {
   return new Promise((resolve) => {
     const { dialog, body, buttons } = modal(title);
     let answer: string | null = null;
-    const field = element('textarea', 'text-field', { 'aria-label': label, rows: '6', spellcheck: 'false' });
+    const field = multiLine ? element('textarea', 'text-field', { 'aria-label': label, rows: '6', spellcheck: 'false' })
+      : element('input', 'text-field', { 'aria-label': label, type: 'text', spellcheck: 'false' });
+    if (!multiLine) field.addEventListener('keydown', (event) => { if ((event as KeyboardEvent).key === 'Enter') go.click(); });
     const error = element('p', 'error', { role: 'alert' });
     body.append(element('label', '', {}, label), field, error);
     const go = button(act, () => {

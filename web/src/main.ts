@@ -6,7 +6,7 @@ import { MachinePage } from './page';
 async function start(): Promise<void> {
   const module = await createT406();
   const facts = JSON.parse(module.facts()) as Facts;
-  const page = new MachinePage(facts, new module.PageMachine());
+  const page = new MachinePage(facts, module, new module.PageMachine());
   document.getElementById('loading')?.remove();
   document.body.prepend(page.root);
   document.getElementById('UpDownButton1')?.focus();

@@ -55,7 +55,7 @@ export interface PageMachine {
   selector(which: Selector): number;
   setSelector(which: Selector, item: number): void;
   isLive(key: number): boolean;
-  /// JSON {struck, appended}
+  /// JSON {struck, appended, cut}: the text the stroke added, or that the tape is to be drawn anew
   strike(key: number): string;
   /// JSON ReelState of reel 1..10
   reel(n: number): string;
@@ -71,14 +71,28 @@ export interface PageMachine {
   undo(): boolean;
   /// JSON TextReading
   readText(text: string): string;
-  /// the text added to the tape
-  typeText(text: string): string;
+  /// strikes a text's keys, skipping what names no cap or a dead one; false when it is no UTF-8
+  typeText(text: string): boolean;
+  /// the key of that number in a key list (0: the one key of a sheet); "" or what is wrong
+  applySheetKey(text: string, number: number): string;
+  backToKeyStart(): void;
+  clearTape(): void;
+  /// the cap a typed character strikes when the PC keys go by letter, or -1
+  capByLetter(codePoint: number): number;
+  /// the PC key that strikes a cap, as its tooltip names it
+  pcKeyOfCap(key: number, byLetter: boolean): string;
   tape(): string;
   groupCount(): string;
   letterCount(): string;
 }
 
+export interface KeySheet { error: string; isList: boolean; numbers: number[]; numbersText: string }
+
 export interface T406Module {
   facts(): string;
+  /// count keys as t406-cli --keygen lists them; seed "" draws from the browser's crypto source
+  keyList(count: number, seed: string, series: number): string;
+  /// JSON KeySheet
+  readKeySheet(text: string): string;
   PageMachine: new () => PageMachine;
 }

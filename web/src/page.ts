@@ -5,7 +5,7 @@ import { ask, askText, showMessage, showText } from './dialogs';
 import { element, place } from './dom';
 import { virtualKeyOfCode } from './keymap';
 import { closeMenu, menuOpen, openMenu, type MenuGroups } from './menu';
-import { Selector, type Facts, type PageMachine, type Skipped, type TextReading } from './module';
+import { Selector, type Facts, type KeySheet, type PageMachine, type Skipped, type T406Module, type TextReading } from './module';
 import { ReelView } from './reel';
 import { makeSelector } from './selectors';
 import { Tape } from './tape';
@@ -21,7 +21,9 @@ export class MachinePage {
   private readonly letterCounter: HTMLButtonElement;
   private readonly held = new Map<string, number>();
 
-  constructor(private readonly facts: Facts, private readonly machine: PageMachine) {
+  private byLetter = false;
+
+  constructor(private readonly facts: Facts, private readonly module: T406Module, private readonly machine: PageMachine) {
     this.root = element('main', 'page-control', { 'aria-label': title });
     const tab = element('div', 'tab', { role: 'heading', 'aria-level': '1' }, facts.pageCaption);
     const sheet = element('div', 'sheet', { id: 'TabSheet3' });
@@ -59,6 +61,7 @@ export class MachinePage {
     sheet.addEventListener('contextmenu', (event) => this.showMenu(event, false));
     this.listenToKeys();
     this.showCounters();
+    this.keyboard.showPcKeys(false);
   }
 
   private makeCounter(id: string, name: string, at: { x: number; y: number; w: number; h: number }): HTMLButtonElement {
@@ -71,9 +74,10 @@ export class MachinePage {
   // ---- acts of the operator
 
   strike(key: number): void {
-    const { struck, appended } = JSON.parse(this.machine.strike(key)) as { struck: boolean; appended: string };
+    const { struck, appended, cut } = JSON.parse(this.machine.strike(key)) as { struck: boolean; appended: string; cut: boolean };
     if (!struck) return;
-    this.tape.append(appended);
+    if (cut) this.tape.show(this.machine.tape());
+    else this.tape.append(appended);
     this.showCounters();
     for (const reel of this.reels) reel.refresh();
   }
@@ -81,6 +85,26 @@ export class MachinePage {
   private chooseMode(which: Selector, item: number): void {
     this.machine.setSelector(which, item);
     this.keyboard.updateEnabling();
+    this.keyboard.showPcKeys(this.byLetter);
+  }
+
+  /// The PC keys strike by place (the key at the cap's place on a US keyboard) or by the
+  /// letter they type.
+  private switchKeyMap(): void {
+    this.byLetter = !this.byLetter;
+    this.keyboard.showPcKeys(this.byLetter);
+  }
+
+  /// The cap a PC key strikes in the map chosen, or none.
+  private capOfKeyEvent(event: KeyboardEvent): number | undefined {
+    if (this.byLetter) {
+      const typed = [...event.key];
+      if (typed.length !== 1) return undefined;
+      const key = this.machine.capByLetter(typed[0].codePointAt(0)!);
+      return key >= 0 ? key : undefined;
+    }
+    const vk = virtualKeyOfCode.get(event.code);
+    return vk === undefined ? undefined : this.keyboard.capOfVirtualKey(vk)?.tag;
   }
 
   private rotorPhase(): void {
@@ -114,13 +138,51 @@ export class MachinePage {
 
   // ---- keys, the key's start, texts
 
+  /// A key string, a JSON record or a key list pasted in; from a list the operator
+  /// chooses a key by its number.
   private async pasteKey(): Promise<void> {
-    const text = await askText('Paste Key', 'Key string or JSON record', 'Apply', (text) => this.machine.applyKeyText(text));
-    if (text !== null) this.showAll();
+    let list = '';
+    const text = await askText('Paste Key', 'Key string, JSON record or key list', 'Apply', (text) => {
+      const sheet = JSON.parse(this.module.readKeySheet(text)) as KeySheet;
+      if (sheet.error) return `The key was not applied: ${sheet.error}.`;
+      if (sheet.isList) { list = text; return ''; }
+      const wrong = this.machine.applySheetKey(text, 0);
+      return wrong ? `The key was not applied: ${wrong}.` : '';
+    });
+    if (text === null) return;
+    if (list) await this.chooseFromList(list);
+    this.showAll();
+  }
+
+  private async chooseFromList(list: string): Promise<void> {
+    const sheet = JSON.parse(this.module.readKeySheet(list)) as KeySheet;
+    await askText('Choose Key', `Number of the key (${sheet.numbersText})`, 'Apply', (number) => {
+      const wrong = /^\s*\d{1,9}\s*$/.test(number) ? this.machine.applySheetKey(list, Number(number))
+        : `a key's number is a whole number: ${sheet.numbersText}`;
+      return wrong ? `The key was not applied: ${wrong}.` : '';
+    }, false);
+  }
+
+  private async keyList(): Promise<void> {
+    let made = '';
+    await askText('Key List', 'Number of keys, then a seed if the list is to be made again (a seeded list is not secret)',
+      'Make', (text) => {
+        const [count, seed = ''] = text.trim().split(/\s+/);
+        if (!/^\d{1,6}$/.test(count ?? '') || Number(count) < 1 || Number(count) > 100000) return 'The number of keys is 1 to 100000.';
+        if (seed && !/^\d{1,20}$/.test(seed)) return 'A seed is a whole number 0 to 18446744073709551615.';
+        made = this.module.keyList(Number(count), seed, 0);
+        return made ? '' : 'A seed is a whole number 0 to 18446744073709551615.';
+      }, false);
+    if (made) await showText('Key List', 'Key list', made);
   }
 
   private backToKeyStart(): void {
-    this.machine.applyKeyText(this.machine.keyAtStart());
+    this.machine.backToKeyStart();
+    this.showAll();
+  }
+
+  private clearTape(): void {
+    this.machine.clearTape();
     this.showAll();
   }
 
@@ -134,7 +196,7 @@ export class MachinePage {
     }
     if (reading.noCap.count > 0 && !(await ask(title, noCapQuestion(reading.noCap), 'Skip All'))) return;
     if (reading.dead.count > 0 && !(await ask(title, deadKeyQuestion(reading.dead, this.modesText(), this.capName(reading.dead.first!.key)), 'Skip All'))) return;
-    this.machine.typeText(text);
+    if (!this.machine.typeText(text)) await showMessage(title, 'The text is not UTF-8 text; nothing was typed.');
     this.showAll();
   }
 
@@ -173,15 +235,18 @@ export class MachinePage {
       [{ text: 'Type Text…', act: () => void this.typeText() },
         { text: undo || 'Undo', act: () => this.undo(), enabled: undo !== '' },
         { text: 'Copy Tape', act: () => void this.copy(this.tape.content, 'Tape') },
-        { text: 'Download Tape', act: () => this.downloadTape() }],
+        { text: 'Download Tape', act: () => this.downloadTape() },
+        { text: 'Clear Tape', act: () => this.clearTape() }],
     ];
     const keyGroup = [
       { text: 'Copy Key', act: () => void this.copy(this.machine.keyAtStart(), 'Key') },
       { text: 'Copy Key at Current Positions', act: () => void this.copy(this.machine.keyNow(), 'Key') },
       { text: 'Paste Key…', act: () => void this.pasteKey() },
       { text: 'Back to Key Start', act: () => this.backToKeyStart() },
+      { text: 'Key List…', act: () => void this.keyList() },
     ];
-    return onTape ? [...tapeGroups, keyGroup] : [keyGroup];
+    const mapGroup = [{ text: this.byLetter ? '✓ PC Keys by Letter' : 'PC Keys by Letter', act: () => this.switchKeyMap() }];
+    return onTape ? [...tapeGroups, keyGroup, mapGroup] : [keyGroup, mapGroup];
   }
 
   private showMenu(event: MouseEvent, onTape: boolean): void {
@@ -230,14 +295,14 @@ export class MachinePage {
         if (this.command(event)) event.preventDefault();
         return;
       }
-      const vk = virtualKeyOfCode.get(event.code);
-      const cap = vk === undefined ? undefined : this.keyboard.capOfVirtualKey(vk);
-      if (!cap) return;
-      event.preventDefault();
       // A held key repeats its press: only the first press and the release count.
-      if (event.repeat || this.held.has(event.code)) return;
-      this.held.set(event.code, cap.tag);
-      if (this.keyboard.isLive(cap.tag)) this.keyboard.showHeld(cap.tag, true);
+      if (this.held.has(event.code)) { event.preventDefault(); return; }
+      const key = this.capOfKeyEvent(event);
+      if (key === undefined) return;
+      event.preventDefault();
+      if (event.repeat) return;
+      this.held.set(event.code, key);
+      if (this.keyboard.isLive(key)) this.keyboard.showHeld(key, true);
     });
     window.addEventListener('keyup', (event) => {
       const key = this.held.get(event.code);

@@ -94,10 +94,15 @@ export class Hands {
     await this.page.getByRole('menuitem', { name: entry, exact: true }).click();
   }
 
-  async pasteKey(key: string): Promise<void> {
+  /// Pastes a key in; from a key list, the key of that number.
+  async pasteKey(key: string, number?: number): Promise<void> {
     await this.menu('Paste Key…');
-    await this.page.getByRole('textbox', { name: 'Key string or JSON record' }).fill(key);
+    await this.page.getByRole('textbox', { name: 'Key string, JSON record or key list' }).fill(key);
     await this.page.getByRole('button', { name: 'Apply' }).click();
+    if (number !== undefined) {
+      await this.page.getByRole('textbox', { name: /^Number of the key/ }).fill(String(number));
+      await this.page.getByRole('button', { name: 'Apply' }).click();
+    }
     await expect(this.page.locator('dialog[open]')).toHaveCount(0);
   }
 }

@@ -23,7 +23,7 @@ for (const c of cases) {
     const args = modeArgs(c.modes);
     if (c.seed !== undefined) {
       const line = cli(['--keygen', '1', '--seed', String(c.seed)]).trim();
-      await hands.pasteKey(line);
+      await hands.pasteKey(line, 1);
       args.push('--key', line);
     }
     await hands.setModes(c.modes);

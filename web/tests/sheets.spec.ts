@@ -12,7 +12,7 @@ test('a generated key pasted in is copied out as the window writes it, and strik
     const line = cli(['--keygen', '1', '--seed', String(seed)]).trim();
     const keyString = line.split('\t')[1];
     expect(keyString).toMatch(/^6K .* = [A-Z0-9]{5}$/);
-    await hands.pasteKey(line);
+    await hands.pasteKey(line, 1);
     await hands.menu('Copy Key');
     expect(await clipboard(page)).toBe(keyString);
     await hands.setModes({ mode: 'encipher' });
@@ -26,9 +26,9 @@ test('a generated key pasted in is copied out as the window writes it, and strik
 
 test('a key that is wrong is refused with its reason, and the machine stays', async ({ hands, page }) => {
   await hands.menu('Paste Key…');
-  await page.getByRole('textbox', { name: 'Key string or JSON record' }).fill('6K АА1АА');
+  await page.getByRole('textbox', { name: 'Key string, JSON record or key list' }).fill('6K АА1АА');
   await page.getByRole('button', { name: 'Apply' }).click();
-  await expect(page.getByRole('alert')).toHaveText(/expected the series, ten reels and the positions/);
+  await expect(page.getByRole('alert')).toHaveText(/^The key was not applied: .*expected the series, ten reels and the positions/);
   await page.getByRole('button', { name: 'Cancel' }).click();
   await hands.setModes({ mode: 'encipher' });
   await hands.pressCaps('HELLO');
@@ -37,7 +37,7 @@ test('a key that is wrong is refused with its reason, and the machine stays', as
 
 test('a JSON record of t406-cli is a key too, and Back to Key Start returns to it', async ({ hands, page }) => {
   const record = cli(['--json', '--keygen', '1', '--seed', '9']).trim();
-  await hands.pasteKey(record);
+  await hands.pasteKey(record, 1);
   await hands.setModes({ mode: 'encipher' });
   await hands.pressCaps('ABC');
   const expected = cliRun(['--key', record, 'ABC']);
@@ -108,4 +108,42 @@ test('a click on a counter resets both counters, the tape stays', async ({ hands
   await page.locator('#lblCount').click();
   expect(await hands.counters()).toEqual(['000', '0']);
   expect(await hands.tape()).toBe(cliRun(['ABCDEFGAB']).tape);
+});
+
+test('a key chosen from a pasted list by its number strikes as t406-cli with that key', async ({ hands, page }) => {
+  const list = cli(['--keygen', '12', '--seed', '4']);
+  const line = list.split('\n')[6];
+  expect(line.startsWith('07\t')).toBe(true);
+  await hands.menu('Paste Key…');
+  await page.getByRole('textbox', { name: 'Key string, JSON record or key list' }).fill(list);
+  await page.getByRole('button', { name: 'Apply' }).click();
+  const number = page.getByRole('textbox', { name: 'Number of the key (01 to 12)' });
+  await number.fill('13');
+  await page.getByRole('button', { name: 'Apply' }).click();
+  await expect(page.getByRole('alert')).toHaveText(/holds no key 13/);
+  await number.fill('7');
+  await page.getByRole('button', { name: 'Apply' }).click();
+  await expect(page.locator('dialog[open]')).toHaveCount(0);
+  await hands.setModes({ mode: 'encipher' });
+  await hands.pressCaps('SEVEN');
+  expect(await hands.tape()).toBe(cliRun(['--key', line, 'SEVEN']).tape);
+});
+
+test('a seeded key list is the one t406-cli --keygen makes', async ({ hands, page }) => {
+  await hands.menu('Key List…');
+  await page.getByRole('textbox', { name: /^Number of keys/ }).fill('5 42');
+  await page.getByRole('button', { name: 'Make' }).click();
+  await expect(page.getByRole('textbox', { name: 'Key list' })).toHaveValue(cli(['--keygen', '5', '--seed', '42']));
+});
+
+test('PC keys by letter strike the cap the typed character names', async ({ hands, page }) => {
+  await hands.setModes({ mode: 'plain' });
+  await hands.menu('PC Keys by Letter');
+  // The key at Y's place types Y on a US layout: by letter it strikes the cap Y.
+  await page.keyboard.press('KeyY');
+  await page.keyboard.press('KeyZ');
+  expect(await hands.tape()).toBe('YZ');
+  await hands.menu('✓ PC Keys by Letter');
+  await page.keyboard.press('KeyY');
+  expect(await hands.tape()).toBe('YZZ');
 });
