@@ -10,6 +10,7 @@
 #include "KeyList.h"
 #include "KeyMaps.h"
 #include "KeyReader.h"
+#include "KeyRun.h"
 #include "KeyString.h"
 #include "PageFacts.h"
 #include "PageMachine.h"
@@ -20,19 +21,11 @@ namespace {
 
 using nlohmann::json;
 
-/// What an act did to the tape: the text it added, or that the tape must be drawn anew.
-json Changes(TPageMachine& page) {
-  const bool cut = page.TakeTapeCut();
-  return json{{"appended", page.TakeAppended()}, {"cut", cut}};
-}
-
-std::string StrikeJson(TPageMachine& page, int key) {
-  json out = Changes(page);
-  out["struck"] = page.Strike(key);
-  const json after = Changes(page);
-  out["appended"] = out["appended"].get<std::string>() + after["appended"].get<std::string>();
-  out["cut"] = out["cut"].get<bool>() || after["cut"].get<bool>();
-  return out.dump();
+/// One stroke of a cap: the text it added to the tape (none for a dead cap). A stroke
+/// never cuts the tape; after the acts that may, the page draws the tape whole.
+std::string StrikeText(TPageMachine& page, int key) {
+  page.Strike(key);
+  return page.TakeAppended();
 }
 
 std::string ReelJson(const TPageMachine& page, int n) {
@@ -116,12 +109,14 @@ EMSCRIPTEN_BINDINGS(t406_page) {
   function("facts", &t406::PageFactsJson);
   function("keyList", &t406::KeyListText);
   function("readKeySheet", &t406::KeySheetJson);
+  // The benchmark's load of bench/web, struck inside the module.
+  function("keyRun", optional_override([](int count) { return static_cast<double>(t406::KeyRun(static_cast<std::size_t>(count))); }));
   class_<TPageMachine>("PageMachine")
       .constructor<>()
       .function("selector", &TPageMachine::GetSelector)
       .function("setSelector", &TPageMachine::SetSelector)
       .function("isLive", &TPageMachine::IsLive)
-      .function("strike", &t406::StrikeJson)
+      .function("strike", &t406::StrikeText)
       .function("reel", &t406::ReelJson)
       .function("turnReel", &TPageMachine::TurnReel)
       .function("setReelSetting", &TPageMachine::SetReelSetting)

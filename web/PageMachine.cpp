@@ -120,8 +120,6 @@ std::string TPageMachine::TakeAppended() {
   return text;
 }
 
-bool TPageMachine::TakeTapeCut() { return std::exchange(Cut, false); }
-
 std::string TPageMachine::TapeUtf8() const { return Cp1250ToUtf8(Session.Tape()); }
 
 }  // namespace t406

@@ -59,22 +59,16 @@ class TPageMachine : private SessionListener {
   bool Undo() { return Session.Undo(); }
 
   const TSession& Held() const { return Session; }
-  /// The text added to the tape since the last call, and whether the tape was cut back
-  /// (then the page draws it whole).
+  /// The text added to the tape since the last call or the last cut.
   std::string TakeAppended();
-  bool TakeTapeCut();
   std::string TapeUtf8() const;
 
  private:
   void TapeAppended(std::string_view bytes) override { Appended.append(bytes); }
-  void TapeCut(std::size_t) override {
-    Appended.clear();
-    Cut = true;
-  }
+  void TapeCut(std::size_t) override { Appended.clear(); }
 
   TSession Session;
   std::string Appended;  ///< code-page-1250 bytes not yet taken
-  bool Cut = false;
 };
 
 }  // namespace t406

@@ -55,7 +55,7 @@ export interface PageMachine {
   selector(which: Selector): number;
   setSelector(which: Selector, item: number): void;
   isLive(key: number): boolean;
-  /// JSON {struck, appended, cut}: the text the stroke added, or that the tape is to be drawn anew
+  /// the text a live cap's stroke added to the tape; "" for a dead cap
   strike(key: number): string;
   /// JSON ReelState of reel 1..10
   reel(n: number): string;

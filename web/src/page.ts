@@ -74,10 +74,8 @@ export class MachinePage {
   // ---- acts of the operator
 
   strike(key: number): void {
-    const { struck, appended, cut } = JSON.parse(this.machine.strike(key)) as { struck: boolean; appended: string; cut: boolean };
-    if (!struck) return;
-    if (cut) this.tape.show(this.machine.tape());
-    else this.tape.append(appended);
+    if (!this.machine.isLive(key)) return;
+    this.tape.append(this.machine.strike(key));
     this.showCounters();
     for (const reel of this.reels) reel.refresh();
   }
