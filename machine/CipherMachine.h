@@ -200,7 +200,9 @@ class TCipherMachine {
     heldPin = free < 5 ? pin : -1;
     stepped = static_cast<std::uint16_t>(stepped | 1u << (A - 1) | stepB << (B - 1) | stepC << (C - 1) |
                                          stepD << (D - 1) | stepE << (E - 1));
-    if (a.Watched() | b.Watched() | c.Watched() | d.Watched() | e.Watched()) {
+    // Bits, not a chain of branches: whether any of the five is watched.
+    const unsigned watched = 0u | a.Watched() | b.Watched() | c.Watched() | d.Watched() | e.Watched();
+    if (watched != 0u) {
       if (stepE) e.Step();
       if (stepD) d.Step();
       if (stepC) c.Step();

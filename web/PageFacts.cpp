@@ -4,7 +4,7 @@
 
 #include "CipherMachine.h"
 #include "FormLayout.h"
-#include "KeyCapTable.h"
+#include "KeyCapPlace.h"
 #include "KeyEnableTable.h"
 #include "ReelAlphabet.h"
 #include "TextCodec.h"
