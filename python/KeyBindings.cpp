@@ -56,7 +56,12 @@ class KeyGenerator {
 
 /// The keys of a key sheet or list: its number (or None) and its key string, line by line.
 py::list ReadKeyList(std::string_view text) {
-  const KeySheetText sheet = ReadKeySheetText(text);
+  KeySheetText sheet;
+  {
+    // A list may be as long as --keygen 100000 writes.
+    const py::gil_scoped_release free;
+    sheet = ReadKeySheetText(text);
+  }
   if (!sheet) throw Fault(FaultKind::KeyText, sheet.error);
   py::list keys;
   for (const KeySheetEntry& entry : sheet.keys) {

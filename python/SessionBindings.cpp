@@ -47,7 +47,7 @@ std::string Strike(ScriptSession& session, const CapObject& argument) {
     key = index >= 0 && index <= kSpaceBar ? static_cast<int>(index) : -1;
     if (key < 0) throw Fault(FaultKind::NoCap, "key index " + py::repr(cap).cast<std::string>() + " names no key cap (the caps are 0 to 30)");
   } else if (py::isinstance<py::str>(cap)) {
-    key = session.KeyOfCap(cap.cast<std::string>());
+    key = session.KeyOfCap(TextArgument(cap).View());
   } else {
     throw py::type_error("a cap is a key index 0 to 30 or a str, not " + py::str(py::type::of(cap).attr("__name__")).cast<std::string>());
   }

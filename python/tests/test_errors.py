@@ -56,6 +56,7 @@ def test_a_mode_word_the_tool_does_not_take_is_a_setting_error(option, word):
 @pytest.mark.parametrize("cap,kind", [(31, t406.NoCapError), (-1, t406.NoCapError), ("!", t406.NoCapError),
                                       ("sbtn_X1", t406.NoCapError), ("", t406.NoCapError),
                                       ("HE", t406.NoCapError), (2**70, t406.NoCapError),
+                                      ("\ud800", t406.NotUtf8Error),
                                       ("2", t406.DeadKeyError), (29, t406.DeadKeyError)])
 def test_strike_refuses_what_is_no_live_cap(cap, kind):
     session = t406.Session()
