@@ -24,6 +24,7 @@ constexpr std::array kCases{
     StrokeCase{"numerals A: eleven passes", kEncipher, k10Numerals, kRus, "", 'A'},
     StrokeCase{"LAT C: no contact", kEncipher, k30Letters, kLat, "", 'C'},
     StrokeCase{"plain text H", kPlainText, k30Letters, kRus, "", 'H'},
+    StrokeCase{"plain text space", kPlainText, k30Letters, kRus, "", ' '},
 };
 
 const StrokeCase& CaseNamed(const QString& name) {
@@ -182,6 +183,9 @@ class SignalRoadTest : public QObject {
                                 << "key C, no contact: prints *; reels 2, 7 and 9 stepped; reel 2 held the even "
                                    "chain, reel 7 the odd chain";
     QTest::newRow("plain text") << "plain text H" << "key H, plain text: printed H directly; no reel moves";
+    // A printed space is said in words: a screen reader says nothing for a blank.
+    QTest::newRow("plain text space") << "plain text space"
+                                      << "key space bar, plain text: printed a space directly; no reel moves";
   }
   void descriptionReadsTheRoad() {
     QFETCH(QString, name);
