@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace t406 {
 
 // The operating modes are the item indices of the five selectors.
@@ -14,6 +16,14 @@ enum Groups5Mode : int { kGroupsOff = 0, kGroupsOn = 1 };
 enum Mode30_10 : int { k30Letters = 0, k10Numerals = 1 };
 /// "Special Mode": "RUS  (30 ch)", "LAT  (26 ch)".
 enum SpecialMode : int { kRus = 0, kLat = 1 };
+
+/// The selectors' items as the machine's panel labels them, in item-index order (an
+/// unused place is null).
+inline constexpr std::array<const char*, 3> kDeCodeModeItems{"Plain text", "Decipher", "Encipher"};
+inline constexpr std::array<const char*, 3> kPrintingModeItems{"Letters", "Mixed", "Numbers"};
+inline constexpr std::array<const char*, 3> kGroups5ModeItems{"OFF", "ON", nullptr};
+inline constexpr std::array<const char*, 3> kMode30_10Items{"30 letters", "10 numerals", nullptr};
+inline constexpr std::array<const char*, 3> kSpecialModeItems{"RUS  (30 ch)", "LAT  (26 ch)", nullptr};
 
 /// The five selectors, in the order ModeItem names them.
 enum class ModeSelector : int { DeCodeMode, PrintingMode, Groups5Mode, Mode30_10, SpecialMode };

@@ -23,11 +23,20 @@ std::string NoCapQuestion(const SkippedKeys& skipped) {
   return count + "; the first is " + Quoted(first) + " at " + Where(first) + ".\n\n" + std::string(kSkipOrCancel);
 }
 
-std::string DeadKeyQuestion(const SkippedKeys& skipped, std::string_view modes) {
+std::string LiveKeyModes(const TMachineModes& modes) {
+  std::string named = "\"";
+  named.append(kDeCodeModeItems.at(static_cast<std::size_t>(modes.deCodeMode)));
+  named.append("\" with \"");
+  named.append(kMode30_10Items.at(static_cast<std::size_t>(modes.mode30_10)));
+  named.push_back('"');
+  return named;
+}
+
+std::string DeadKeyQuestion(const SkippedKeys& skipped, const TMachineModes& modes) {
+  const std::string named = LiveKeyModes(modes);
+  const std::string count = skipped.count == 1 ? "1 key of the text is dead in " + named
+                                               : std::to_string(skipped.count) + " keys of the text are dead in " + named;
   const KeyFault& first = *skipped.first;
-  const std::string count = skipped.count == 1 ? "1 key of the text is dead in " + std::string(modes)
-                                               : std::to_string(skipped.count) + " keys of the text are dead in " +
-                                                     std::string(modes);
   return count + "; the first is " + CapWords(first.key) + ", typed as " + Quoted(first) + " at " + Where(first) +
          ".\n\n" + std::string(kSkipOrCancel);
 }

@@ -14,7 +14,10 @@ namespace t406 {
 /// with its line and column.
 std::string NoCapQuestion(const SkippedKeys& skipped);
 /// The question when keys of a text are dead in the modes (named as the selectors show them).
-std::string DeadKeyQuestion(const SkippedKeys& skipped, std::string_view modes);
+std::string DeadKeyQuestion(const SkippedKeys& skipped, const TMachineModes& modes);
+/// The two modes that decide the live caps as the selectors show them:
+/// "Encipher" with "30 letters".
+std::string LiveKeyModes(const TMachineModes& modes);
 /// The error when a text is no UTF-8; source names where it came from.
 std::string NotUtf8Message(const KeyFault& fault, std::string_view source);
 

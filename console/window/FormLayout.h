@@ -3,6 +3,8 @@
 #include <QRect>
 #include <array>
 
+#include "Modes.h"
+
 namespace t406::layout {
 
 // The window's layout: every control's place and size in pixels, relative to its
@@ -50,11 +52,11 @@ struct SelectorControl {
 
 /// The five mode selectors, in the order the Tab key visits them.
 inline constexpr std::array<SelectorControl, 5> kSelectors{{
-    {"rgPrintingMode", "Printing Mode", {640, 8, 113, 73}, {"Letters", "Mixed", "Numbers"}, 0, 1},
-    {"rgSpecialMode", "Special Mode", {360, 192, 201, 33}, {"RUS  (30 ch)", "LAT  (26 ch)", nullptr}, 0, 2},
-    {"rgDeCodeMode", "Ciphering Mode", {640, 101, 113, 76}, {"Plain text", "Decipher", "Encipher"}, 0, 1},
-    {"rgGroups5Mode", "5-characters Groups", {16, 192, 137, 33}, {"OFF", "ON", nullptr}, 1, 2},
-    {"rgMode30_10", "Character Mode", {168, 192, 169, 33}, {"30 letters", "10 numerals", nullptr}, 0, 2},
+    {"rgPrintingMode", "Printing Mode", {640, 8, 113, 73}, kPrintingModeItems, 0, 1},
+    {"rgSpecialMode", "Special Mode", {360, 192, 201, 33}, kSpecialModeItems, 0, 2},
+    {"rgDeCodeMode", "Ciphering Mode", {640, 101, 113, 76}, kDeCodeModeItems, 0, 1},
+    {"rgGroups5Mode", "5-characters Groups", {16, 192, 137, 33}, kGroups5ModeItems, 1, 2},
+    {"rgMode30_10", "Character Mode", {168, 192, 169, 33}, kMode30_10Items, 0, 2},
 }};
 
 inline constexpr CaptionedControl kBtnInit10A{"btnInit10A", "Rotor Phase AAAAA AAAAA", {588, 193, 166, 33}};

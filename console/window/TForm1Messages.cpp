@@ -172,12 +172,7 @@ bool TForm1::AskAndStrike(const KeyList& list) {
     return AskMessageBox(this, QMessageBox::Warning, QString::fromStdString(question), Tr("Skip All"));
   };
   if (list.skippedNoCap.count > 0 && !skipAll(NoCapQuestion(list.skippedNoCap))) return false;
-  if (list.skippedDead.count > 0) {
-    const QString modes = QStringLiteral("\"%1\" with \"%2\"")
-                              .arg(rgDeCodeMode->Item(rgDeCodeMode->ItemIndex())->text(),
-                                   rgMode30_10->Item(rgMode30_10->ItemIndex())->text());
-    if (!skipAll(DeadKeyQuestion(list.skippedDead, modes.toStdString()))) return false;
-  }
+  if (list.skippedDead.count > 0 && !skipAll(DeadKeyQuestion(list.skippedDead, FSession.Modes()))) return false;
   StrikeKeys(list.keys);
   return true;
 }
