@@ -41,6 +41,7 @@ void TSession::Strike(int key) {
     FDeferred.push_back(key);
     return;
   }
+  FixKeyStart();
   if (FKeepsUndo) {
     FHistory.Record(UndoKind::Keystroke, FMachine, FPrinter);
     FHistory.NoteStroke(key, FMachine, FPrinter);
@@ -101,6 +102,7 @@ KeyList TSession::ReadTypedText(std::string_view utf8) const {
 // and at the end: a face that follows every step of a long text costs more than the text.
 std::size_t TSession::TypeKeys(const std::vector<std::int8_t>& keys, const TypingProgress& progress) {
   if (FTyping || keys.empty()) return 0;
+  FixKeyStart();
   Record(UndoKind::TypedText);
   ForgetStroke();
   FTyping = true;
@@ -154,7 +156,13 @@ void TSession::StrikeRun(const std::int8_t* from, const std::int8_t* to) {
 bool TSession::Undo() {
   if (FTyping) return false;
   const std::array<int, kReelCount> before = FMachine.Positions();
+  const bool rotorPhase = FHistory.Next() == UndoKind::RotorPhase;
   if (!FHistory.Undo(FMachine, FPrinter)) return false;
+  // A Rotor Phase taken back set no reel by hand.
+  if (rotorPhase && !FFollowsBeforeRotorPhase.empty()) {
+    FKeyStartFollows = FFollowsBeforeRotorPhase.back();
+    FFollowsBeforeRotorPhase.pop_back();
+  }
   ForgetStroke();
   TellTape();
   TellCounters();
@@ -165,14 +173,35 @@ bool TSession::Undo() {
 
 void TSession::ForgetUndo() {
   FHistory.Clear();
+  FFollowsBeforeRotorPhase.clear();
   ForgetStroke();
 }
 
 void TSession::RotorPhase() {
-  Record(UndoKind::RotorPhase);
+  if (FKeepsUndo) FFollowsBeforeRotorPhase.push_back(FKeyStartFollows);
+  ResetTo(UndoKind::RotorPhase, {});
+  // The reels were set by hand, to А: the key starts where the next keystroke finds them.
+  FKeyStartFollows = true;
+}
+
+void TSession::BackToKeyStart() { ResetTo(UndoKind::KeyStart, FKeyStart); }
+
+TKeySettings TSession::StartKey() const {
+  TKeySettings key = Key();
+  key.positions = FKeyStart;
+  return key;
+}
+
+void TSession::FixKeyStart() {
+  if (!std::exchange(FKeyStartFollows, false)) return;
+  FKeyStart = FMachine.Positions();
+}
+
+void TSession::ResetTo(UndoKind kind, const std::array<int, kReelCount>& positions) {
+  Record(kind);
   ForgetStroke();
   const std::array<int, kReelCount> before = FMachine.Positions();
-  for (int n = 1; n <= kReelCount; ++n) FMachine.Reel(n).SetIndexActCipher(0);
+  for (int n = 1; n <= kReelCount; ++n) FMachine.Reel(n).SetIndexActCipher(positions[static_cast<std::size_t>(n - 1)]);
   FPrinter.ResetCounters();
   TellCounters();
   // The tape goes to the undo history, which can put it back.
@@ -200,6 +229,7 @@ void TSession::ResetCounters() {
 void TSession::ApplyKey(const TKeySettings& key) {
   ApplyKeySettings(FMachine, key);
   FKeyStart = key.positions;
+  FKeyStartFollows = false;
   ForgetUndo();
   if (FListener != nullptr) FListener->ReelsMoved(static_cast<std::uint16_t>((1u << kReelCount) - 1));
   TellStrokeDone();
@@ -255,7 +285,10 @@ void TSession::SetReelDirection(int n, TDirection direction) {
   if (FListener != nullptr) FListener->ReelsMoved(static_cast<std::uint16_t>(1u << (n - 1)));
 }
 
-void TSession::ReelChangedByOperator() { ForgetUndo(); }
+void TSession::ReelChangedByOperator() {
+  ForgetUndo();
+  FKeyStartFollows = true;
+}
 
 void TSession::SetTracing(bool tracing) {
   FTracing = tracing;
@@ -284,6 +317,7 @@ std::string TSession::TakeTape() {
   std::string tape = FPrinter.Tape();
   FPrinter.ClearTape();
   FHistory.Clear();
+  FFollowsBeforeRotorPhase.clear();
   TellTape();
   return tape;
 }

@@ -63,9 +63,12 @@ class TSession {
   TCipherReel& Reel(int n) { return FMachine.Reel(n); }
   /// The key the reels are set to now.
   TKeySettings Key() const { return KeySettingsOf(FMachine); }
-  /// The positions the current key started from: those of the last key applied, or the
-  /// start positions.
+  /// The positions the current key started from: those of the key last applied (the
+  /// start positions before any), or, after the operator set reels by hand (a setting,
+  /// a position, Rotor Phase), the positions before the first keystroke since.
   const std::array<int, kReelCount>& KeyStart() const { return FKeyStart; }
+  /// The key as it started: the reels' settings now with the positions of KeyStart.
+  TKeySettings StartKey() const;
 
   /// One keystroke of key index 0..30 in the modes: print, then step, as the cycle reads.
   /// While a text is being typed the key waits, and is struck after the text.
@@ -99,6 +102,9 @@ class TSession {
 
   /// "Rotor Phase AAAAA AAAAA": every reel to position 0, counters reset, tape emptied.
   void RotorPhase();
+  /// "Back to Key Start": as Rotor Phase, but every reel to its position of KeyStart:
+  /// counters reset and tape emptied, one step for undo. The key's start stays.
+  void BackToKeyStart();
   /// Empties the tape; reels, counters and figure shift stay.
   void ClearTape();
   /// Both counters to 0 (a click on either counter or on the red frame).
@@ -139,6 +145,10 @@ class TSession {
 
  private:
   PrintOutcome Print(std::int16_t value);
+  /// Every reel to a position, counters reset, tape emptied, recorded as one act.
+  void ResetTo(UndoKind kind, const std::array<int, kReelCount>& positions);
+  /// Before a keystroke: after reels set by hand, the key starts here.
+  void FixKeyStart();
   /// Strikes the keys from `from` up to `to` as one run of the machine with nobody told,
   /// as a typed text does.
   void StrikeRun(const std::int8_t* from, const std::int8_t* to);
@@ -161,6 +171,8 @@ class TSession {
   bool FKeepsUndo;
   UndoHistory FHistory;
   std::array<int, kReelCount> FKeyStart{};
+  bool FKeyStartFollows = false;  ///< reels set by hand: the next keystroke fixes the start
+  std::vector<bool> FFollowsBeforeRotorPhase;  ///< FKeyStartFollows before each Rotor Phase undo holds
 
   bool FTracing = false;
   bool FTracedValid = false;

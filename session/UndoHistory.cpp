@@ -17,6 +17,8 @@ const char* UndoWords(std::optional<UndoKind> next) {
       return "Undo Clear Tape";
     case UndoKind::CounterReset:
       return "Undo Counter Reset";
+    case UndoKind::KeyStart:
+      return "Undo Back to Key Start";
   }
   return "Undo";
 }
@@ -62,10 +64,10 @@ bool UndoHistory::Undo(TCipherMachine& machine, TPrinter& printer) {
 void UndoHistory::Clear() { Steps.clear(); }
 
 // Counter resets and cleared tapes leave the last stroke as it was; the rotor phase
-// reset starts afresh.
+// reset and Back to Key Start start afresh.
 std::optional<StrokeBefore> UndoHistory::LastStroke() const {
   for (auto step = Steps.rbegin(); step != Steps.rend(); ++step) {
-    if (step->kind == UndoKind::RotorPhase) return std::nullopt;
+    if (step->kind == UndoKind::RotorPhase || step->kind == UndoKind::KeyStart) return std::nullopt;
     if (step->stroke) return step->stroke;
   }
   return std::nullopt;

@@ -12,7 +12,7 @@
 namespace t406 {
 
 /// The operator's acts that undo takes back, one step each.
-enum class UndoKind { Keystroke, TypedText, RotorPhase, ClearTape, CounterReset };
+enum class UndoKind { Keystroke, TypedText, RotorPhase, ClearTape, CounterReset, KeyStart };
 
 /// The undo entry as a menu or a button names it: "Undo Keystroke", "Undo Typed Text",
 /// "Undo Rotor Phase", "Undo Clear Tape", "Undo Counter Reset", or "Undo" with nothing

@@ -35,6 +35,9 @@ quint64 KeyIdentity(const QKeyEvent* event) {
   return (quint64{1} << 32) | static_cast<quint32>(event->key());
 }
 
+// Held with a key, these make it a command, never a stroke.
+constexpr Qt::KeyboardModifiers kNoStrokeModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
 int CommandOf(Qt::KeyboardModifiers modifiers, int key) {
   return QKeyCombination(modifiers & kCommandModifiers, Qt::Key(key)).toCombined();
 }
@@ -57,6 +60,34 @@ void TKeyPreview::SetCommandKey(QKeyCombination combination, Command command) {
   } else {
     FCommands.erase(code);
   }
+}
+
+void TKeyPreview::SetTranslator(Translator translator) { FTranslator = std::move(translator); }
+
+std::uint16_t TKeyPreview::Translate(const QKeyEvent& event) const {
+  if (event.modifiers() & kNoStrokeModifiers) return 0;
+  return FTranslator ? FTranslator(event) : VirtualKeyFromEvent(event);
+}
+
+std::uint16_t TKeyPreview::PeekCapKey(const QKeyEvent& event) const {
+  const auto pressed = FPressedCaps.find(KeyIdentity(&event));
+  if (pressed != FPressedCaps.end()) return pressed->second;
+  return event.type() == QEvent::KeyPress ? Translate(event) : 0;
+}
+
+std::uint16_t TKeyPreview::CapKeyOf(const QKeyEvent& event, bool repeat) {
+  const quint64 id = KeyIdentity(&event);
+  const auto pressed = FPressedCaps.find(id);
+  if (pressed != FPressedCaps.end()) {
+    const std::uint16_t vk = pressed->second;
+    if (event.type() == QEvent::KeyRelease && !repeat) FPressedCaps.erase(pressed);
+    return vk;
+  }
+  // A release whose press went elsewhere (another window had the focus) strikes nothing.
+  if (event.type() == QEvent::KeyRelease) return 0;
+  const std::uint16_t vk = Translate(event);
+  if (vk != 0 && !repeat) FPressedCaps[id] = vk;
+  return vk;
 }
 
 void TKeyPreview::AddCompanion(QWidget* window) {
@@ -100,11 +131,10 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TKeyPreview::OnKeyEvent(QObject* receiver, QKeyEvent* event) {
-  const std::uint16_t vk = VirtualKeyFromEvent(*event);
   if (event->type() == QEvent::KeyRelease) NoteRelease(event);
   if (IsBlocked()) {
     const bool heldCommand = FHeldCommand.command && event->key() == FHeldCommand.key;
-    if (event->type() == QEvent::KeyRelease && (vk != 0 || heldCommand)) ReleaseHeld();
+    if (event->type() == QEvent::KeyRelease && (PeekCapKey(*event) != 0 || heldCommand)) ReleaseHeld();
     if (event->type() == QEvent::KeyPress) {
       FPlatformMenuRequest = false;
       // Down all the same: its repeats after the popup has closed strike nothing either.
@@ -129,6 +159,7 @@ bool TKeyPreview::OnKeyEvent(QObject* receiver, QKeyEvent* event) {
                widget};
   const bool platformMenuRequest = event->type() == QEvent::KeyPress && std::exchange(FPlatformMenuRequest, false);
   const bool repeat = IsRepeat(event);
+  const std::uint16_t vk = CapKeyOf(*event, repeat);
   if (vk == 0) return OnCommandKey(widget, event, repeat, platformMenuRequest);
   if (!repeat) Dispatch(event->type(), vk);
   if (!KeepsCapKeysFrom(widget, window)) return false;
@@ -147,7 +178,8 @@ bool TKeyPreview::OnCommandKey(QWidget* focus, QKeyEvent* event, bool repeat, bo
     command.command(command.focus);
     return true;
   }
-  const auto found = FCommands.find(CommandOf(event->modifiers(), event->key()));
+  const bool command = (event->modifiers() & kNoStrokeModifiers) != 0;
+  const auto found = FCommands.find(CommandOf(event->modifiers(), command ? CommandKeyOf(*event) : event->key()));
   if (repeat) return held || found != FCommands.end();
   if (found == FCommands.end()) return false;
   if (event->key() == Qt::Key_Menu && platformMenuRequest) return true;
@@ -170,6 +202,7 @@ void TKeyPreview::NoteRelease(const QKeyEvent* event) {
 
 void TKeyPreview::ReleaseHeld() {
   FHeldCommand = {};
+  FPressedCaps.clear();
   FHandlers.releaseHeld();
 }
 

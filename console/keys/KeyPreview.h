@@ -32,7 +32,12 @@ namespace t406 {
 /// "UpDownButton"; any other control opts in by the dynamic property "keepsCapKeys" set
 /// to true.
 ///
-/// Keys without a cap that the window takes as commands (SetCommandKey) act as caps do:
+/// A key pressed with Ctrl, Alt or Meta held strikes no cap: it is a command, or goes on
+/// to the focused control (Shift held still strikes). Which cap a key strikes is decided
+/// at its press, by place (VirtualKeyFromEvent) or by the translator given, and its
+/// release brings up that same cap whatever is held or typed by then.
+///
+/// Keys that the window takes as commands (SetCommandKey) act as caps do:
 /// once, at the release of the key whose press the preview saw, never for a repeat and
 /// never while a popup or a modal box is up; they go no further than the preview.
 ///
@@ -66,8 +71,16 @@ class TKeyPreview : public QObject {
   /// (null if that widget is gone by the release).
   using Command = std::function<void(QWidget* focus)>;
 
-  /// Makes a key without a cap, with exactly these modifiers held at its press (Shift,
-  /// Ctrl, Alt, Meta; the keypad flag is ignored), a command of the window. A later call
+  /// How a pressed key names its cap: the virtual-key code of the cap, or 0 for none.
+  using Translator = std::function<std::uint16_t(const QKeyEvent&)>;
+  /// Sets how keys strike caps from the next press on; an empty translator goes back to
+  /// by place (VirtualKeyFromEvent).
+  void SetTranslator(Translator translator);
+
+  /// Makes a key without a cap, or any key with Ctrl, Alt or Meta, with exactly these
+  /// modifiers held at its press (Shift, Ctrl, Alt, Meta; the keypad flag is ignored), a
+  /// command of the window. A Latin letter names the key that types it, or under a
+  /// layout without Latin letters the key at its place on a US keyboard. A later call
   /// for the same combination replaces the command; an empty command removes it.
   void SetCommandKey(QKeyCombination combination, Command command);
 
@@ -109,9 +122,14 @@ class TKeyPreview : public QObject {
   };
 
   bool OnKeyEvent(QObject* receiver, QKeyEvent* event);
-  bool OnCommandKey(QWidget* focus, QKeyEvent* event, bool repeat, bool platformMenuRequest);
   bool IsRepeat(const QKeyEvent* event);
   void NoteRelease(const QKeyEvent* event);
+  /// The cap a key event strikes, decided at its press and kept until its release.
+  std::uint16_t CapKeyOf(const QKeyEvent& event, bool repeat);
+  /// The same without keeping anything: for keys that strike nothing now.
+  std::uint16_t PeekCapKey(const QKeyEvent& event) const;
+  std::uint16_t Translate(const QKeyEvent& event) const;
+  bool OnCommandKey(QWidget* focus, QKeyEvent* event, bool repeat, bool platformMenuRequest);
   bool IsOurWindow(const QWidget* window) const;
   void ReleaseHeld();
   bool IsPropagation(const QWidget* receiver, const QKeyEvent* event) const;
@@ -126,6 +144,8 @@ class TKeyPreview : public QObject {
   std::map<int, Command> FCommands;  // by QKeyCombination::toCombined()
   HeldCommand FHeldCommand;
   std::vector<QPointer<QWidget>> FCompanions;
+  Translator FTranslator;
+  std::map<quint64, std::uint16_t> FPressedCaps;  // by KeyIdentity, until the release
   // The platform (X11) asks for a context menu itself when the Menu key goes down.
   bool FPlatformMenuRequest = false;
   bool FRepeatsArePressesAlone = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KeyCapText.h"
 #include "KeyEnableTable.h"
 
 namespace t406 {
@@ -13,6 +14,17 @@ TKeyboardPanel::TKeyboardPanel(QWidget* page) : QObject(page) {
     cap->SetKeyCap(table[i]);
     connect(cap, &QAbstractButton::clicked, this, [this, cap] { emit CapClicked(cap); });
     FCaps[i] = cap;
+  }
+  ShowPcKeys(TKeyMap::ByPlace, kEncipher, k30Letters);
+}
+
+void TKeyboardPanel::ShowPcKeys(TKeyMap map, int deCodeMode, int mode30_10) {
+  for (TMySpeedButton* cap : FCaps) {
+    const QString key = QString::fromStdString(PcKeyOfCap(cap->GetTag(), map, deCodeMode, mode30_10));
+    const QString words = map == TKeyMap::ByPlace ? tr("PC key %1 (the key at this place on a US keyboard)").arg(key)
+                                                  : tr("PC key %1 (the letter it types)").arg(key);
+    cap->setToolTip(words);
+    cap->setAccessibleDescription(CapAccessibleDescription(*cap->KeyCap()) + QStringLiteral("; ") + words);
   }
 }
 

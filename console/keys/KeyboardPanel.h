@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "KeyMaps.h"
 #include "MySpeedButton.h"
 
 namespace t406 {
@@ -32,6 +33,11 @@ class TKeyboardPanel : public QObject {
   void UpdateKeyEnabling(int deCodeMode, int mode30_10);
   /// Sets every cap's EnablePress from the enable row (0..3); another row changes nothing.
   void ApplyKeyEnableRow(int row);
+
+  /// Names on each cap's tooltip and in its accessible description the PC key that
+  /// strikes it in the map and modes given (by letter "10 numerals" while ciphering gives
+  /// the light-cyan caps their digits).
+  void ShowPcKeys(TKeyMap map, int deCodeMode, int mode30_10);
 
   /// A PC key went down: its cap, if it has one, goes down.
   void FormKeyDown(std::uint16_t vk);

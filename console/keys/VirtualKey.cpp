@@ -4,6 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "KeyCaps.h"
+#include "KeyMaps.h"
+
 namespace t406 {
 namespace {
 
@@ -87,6 +90,21 @@ std::uint16_t VirtualKeyFromQtKey(int key, Qt::KeyboardModifiers modifiers) {
     default:
       return ShiftedPunctuation(key);
   }
+}
+
+std::uint16_t VirtualKeyByLetter(const QKeyEvent& event, int deCodeMode, int mode30_10) {
+  if (event.modifiers().testFlag(Qt::KeypadModifier)) return 0;
+  const QList<uint> characters = event.text().toUcs4();
+  if (characters.size() != 1) return 0;
+  const int key = CapStruckByLetter(static_cast<char32_t>(characters.front()), deCodeMode, mode30_10);
+  return key < 0 ? 0 : CapOfKey(key).vk;
+}
+
+int CommandKeyOf(const QKeyEvent& event) {
+  if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return event.key();
+  const std::uint16_t vk = VirtualKeyFromNativeScanCode(event.nativeScanCode());
+  if (vk >= 'A' && vk <= 'Z') return vk;
+  return event.key();
 }
 
 std::uint16_t VirtualKeyFromEvent(const QKeyEvent& event) {

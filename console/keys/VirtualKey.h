@@ -14,6 +14,15 @@ namespace t406 {
 /// native scan code (the offscreen platform) falls back to its Qt key.
 std::uint16_t VirtualKeyFromEvent(const QKeyEvent& event);
 
+/// The virtual-key code of the cap that a PC key strikes by letter: the cap that the
+/// character it types names (CapStruckByLetter in the modes given), or 0.
+std::uint16_t VirtualKeyByLetter(const QKeyEvent& event, int deCodeMode, int mode30_10);
+
+/// The Qt key that names a key with Ctrl, Alt or Meta held as a command: its own when it
+/// is a Latin letter, else the letter at its place on a US keyboard (so that Ctrl+C is
+/// Ctrl+C under a Russian layout too), else its own.
+int CommandKeyOf(const QKeyEvent& event);
+
 /// The code for an X11 or Wayland key code (the evdev key code + 8), or 0.
 std::uint16_t VirtualKeyFromNativeScanCode(quint32 nativeScanCode);
 

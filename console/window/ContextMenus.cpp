@@ -12,9 +12,9 @@
 namespace t406 {
 namespace {
 
-constexpr std::array kTapeGroups{TMenuGroup::TapeEdit, TMenuGroup::Messages, TMenuGroup::Keys, TMenuGroup::Views,
+constexpr std::array kTapeGroups{TMenuGroup::TapeEdit, TMenuGroup::Messages, TMenuGroup::Keys, TMenuGroup::KeyMap, TMenuGroup::Views,
                                  TMenuGroup::About};
-constexpr std::array kPageGroups{TMenuGroup::Keys, TMenuGroup::Views, TMenuGroup::About};
+constexpr std::array kPageGroups{TMenuGroup::Keys, TMenuGroup::KeyMap, TMenuGroup::Views, TMenuGroup::About};
 
 std::span<const TMenuGroup> GroupsOf(TMenuPlace place) {
   if (place == TMenuPlace::Tape) return kTapeGroups;
@@ -25,7 +25,14 @@ std::span<const TMenuGroup> GroupsOf(TMenuPlace place) {
 
 TContextMenus::TContextMenus(QWidget* page, TTapeView* tape) : QObject(page), FPage(page) {
   setObjectName(QStringLiteral("ContextMenus"));
-  AddToGroup(TMenuGroup::TapeEdit, [tape](QMenu& menu, TMenuPlace) { tape->AddEditActions(menu); });
+  AddToGroup(TMenuGroup::TapeEdit, [tape](QMenu& menu, TMenuPlace) {
+    tape->AddEditActions(menu);
+    // The window binds their shortcuts (the tape binds none of its own).
+    const QList<QAction*> actions = menu.actions();
+    if (actions.size() < 2) return;
+    actions[actions.size() - 2]->setText(actions[actions.size() - 2]->text() + QStringLiteral("\tCtrl+C"));
+    actions.back()->setText(actions.back()->text() + QStringLiteral("\tCtrl+A"));
+  });
   AddToGroup(TMenuGroup::About, [page](QMenu& menu, TMenuPlace) { AddAboutEntry(menu, page->window()); });
   tape->SetContextMenuBuilder([this, tape] { return Build(TMenuPlace::Tape, tape); });
   page->installEventFilter(this);

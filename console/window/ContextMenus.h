@@ -19,7 +19,8 @@ enum class TMenuPlace { Tape, Page };
 enum class TMenuGroup {
   TapeEdit,  ///< Copy, Select All
   Messages,  ///< Type Clipboard, Undo …, Save Tape As…, Clear Tape
-  Keys,      ///< Copy Key, Paste Key, Open Key Sheet…, Save Key Sheet As…
+  Keys,      ///< Copy Key, Copy Key at Current Positions, Paste Key, Open Key Sheet…, Save Key Sheet As…, Back to Key Start
+  KeyMap,    ///< PC Keys by Letter
   Views,     ///< Signal Path (F2)
   About,     ///< About T406, last in both menus
 };

@@ -48,14 +48,22 @@ void TKeySheets::AddMenuEntries(QMenu* menu) {
     connect(action, &QAction::triggered, this, [this, act] { RunGuarded(Window, [&] { (this->*act)(); }); });
   };
   add("Copy Key", "actionCopyKey", &TKeySheets::CopyKey);
+  add("Copy Key at Current Positions", "actionCopyKeyAtCurrentPositions", &TKeySheets::CopyKeyAtCurrentPositions);
   add("Paste Key", "actionPasteKey", &TKeySheets::PasteKey);
-  add("Open Key Sheet…", "actionOpenKeySheet", &TKeySheets::OpenKeySheet);
+  add("Open Key Sheet…\tCtrl+O", "actionOpenKeySheet", &TKeySheets::OpenKeySheet);
   add("Save Key Sheet As…", "actionSaveKeySheetAs", &TKeySheets::SaveKeySheetAs);
+  add("Back to Key Start", "actionBackToKeyStart", &TKeySheets::BackToKeyStart);
 }
 
-QString TKeySheets::CurrentKey() const { return QString::fromStdString(KeyString(Session.Key())); }
+QString TKeySheets::CurrentKey() const { return QString::fromStdString(KeyString(Session.StartKey())); }
+
+QString TKeySheets::KeyAtCurrentPositions() const { return QString::fromStdString(KeyString(Session.Key())); }
 
 void TKeySheets::CopyKey() { QGuiApplication::clipboard()->setText(CurrentKey()); }
+
+void TKeySheets::CopyKeyAtCurrentPositions() { QGuiApplication::clipboard()->setText(KeyAtCurrentPositions()); }
+
+void TKeySheets::BackToKeyStart() { Session.BackToKeyStart(); }
 
 void TKeySheets::PasteKey() {
   const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();

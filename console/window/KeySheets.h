@@ -16,8 +16,9 @@ namespace t406 {
 
 class TCipherReelView;
 
-/// The key of the window's reels in and out: Copy Key, Paste Key, Open Key Sheet…,
-/// Save Key Sheet As…, and a key applied from any text. A key sets every reel through
+/// The key of the window's reels in and out: Copy Key, Copy Key at Current Positions,
+/// Paste Key, Open Key Sheet…, Save Key Sheet As…, Back to Key Start, and a key applied
+/// from any text. A key sets every reel through
 /// its writers and the positions, nothing else: the modes, counters and tape stay.
 class TKeySheets : public QObject {
   Q_OBJECT
@@ -29,13 +30,21 @@ class TKeySheets : public QObject {
   /// `window`.
   TKeySheets(TSession& session, const Views& views, QWidget* window);
 
-  /// Adds the four entries, in their order, to a context menu.
+  /// Adds the six entries, in their order, to a context menu.
   void AddMenuEntries(QMenu* menu);
 
-  /// The key of the reels now, as its canonical string with the check group.
+  /// The key as it started (the reels' settings, the positions of the key's start), as
+  /// its canonical string with the check group: what Copy Key and Save Key Sheet As give.
   QString CurrentKey() const;
+  /// The same key with the reels' positions now.
+  QString KeyAtCurrentPositions() const;
   /// Puts CurrentKey on the clipboard.
   void CopyKey();
+  /// Puts KeyAtCurrentPositions on the clipboard.
+  void CopyKeyAtCurrentPositions();
+  /// "Back to Key Start": the reels to the key's start, counters reset, tape emptied
+  /// (one step for undo).
+  void BackToKeyStart();
   /// Applies the key on the clipboard.
   void PasteKey();
   /// Asks for a key sheet file and applies its key.
@@ -55,7 +64,7 @@ class TKeySheets : public QObject {
   /// Opens a key sheet file and applies its key; false (after one error box) when it
   /// cannot be read or holds no key.
   bool OpenKeySheetFile(const QString& path);
-  /// Saves the key sheet of the reels now; false (after one error box) when it fails.
+  /// Saves the key sheet of the key as it started; false (after one error box) when it fails.
   bool SaveKeySheetFile(const QString& path);
 
  signals:

@@ -131,7 +131,11 @@ void TForm1::TapeCut(std::size_t length) {
 
 void TForm1::CountersChanged(int, int) { ShowCounters(); }
 
-void TForm1::LiveKeysChanged(int enableRow) { KeyboardPanel->ApplyKeyEnableRow(enableRow); }
+void TForm1::LiveKeysChanged(int enableRow) {
+  KeyboardPanel->ApplyKeyEnableRow(enableRow);
+  // By letter, "10 numerals" while ciphering gives the light-cyan caps their digits.
+  ShowPcKeys();
+}
 
 void TForm1::StrokeDone() {
   if (FSignalPath->IsOpen()) FSignalPath->Show(FSession.LastStroke());

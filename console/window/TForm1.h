@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ErrorGuard.h"
+#include "KeyMaps.h"
 #include "KeySettings.h"
 #include "KeyReader.h"
 #include "Session.h"
@@ -105,6 +106,13 @@ class TForm1 : public QWidget, private SessionListener {
   /// Forgets what undo could take back: after a reel's setting or position was changed,
   /// a key applied or a mode changed, the strokes before meant something else.
   void ForgetUndoHistory();
+  /// How the PC keys strike the caps from the next key on: by place (the default) or by
+  /// letter; the caps' tooltips and descriptions name their PC keys in the map.
+  void SetKeyMap(TKeyMap map);
+  TKeyMap KeyMap() const { return FKeyMap; }
+  /// Ctrl+C: the tape's selection to the clipboard, the whole tape when nothing is selected.
+  void CopyTape();
+
   /// The operator's session the window shows.
   TSession& Session() { return FSession; }
   const TSession& Session() const { return FSession; }
@@ -199,6 +207,11 @@ class TForm1 : public QWidget, private SessionListener {
   void ConnectHandlers();
   void ConnectLink();
   void ConnectCommandKeys();
+  /// Ctrl+C, Ctrl+A, Ctrl+Z, Ctrl+V, Ctrl+S, Ctrl+O and the entry "PC Keys by Letter".
+  void ConnectShortcuts();
+  void AddKeyMapEntry(QMenu& menu);
+  /// The caps name their PC keys in the map and modes now.
+  void ShowPcKeys();
   void SetTabOrder();
   void ShowCounters();
   void FitOuterSize();
@@ -218,6 +231,7 @@ class TForm1 : public QWidget, private SessionListener {
   /// The session takes the selectors' items; a change forgets the undo history.
   void ModeChosen();
 
+  TKeyMap FKeyMap = TKeyMap::ByPlace;
   std::optional<VersionRecord> Version;
   bool OuterSizeFitted = false;
 };

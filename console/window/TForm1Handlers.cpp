@@ -57,6 +57,7 @@ void TForm1::ConnectCommandKeys() {
   };
   KeyPreview->SetCommandKey(Qt::Key_Menu, contextMenu);
   KeyPreview->SetCommandKey(Qt::ShiftModifier | Qt::Key_F10, contextMenu);
+  ConnectShortcuts();
   FSignalPath =
       std::make_unique<TSignalPath>(this, *KeyPreview, *FContextMenus, [this] { return FSession.LastStroke(); });
 }

@@ -77,10 +77,10 @@ void TForm1::AddMessageEntries(QMenu& menu) {
             Qt::QueuedConnection);
   };
   const bool tape = !FSession.Tape().empty();
-  add(Tr("Type Clipboard"), "actionTypeClipboard", !QGuiApplication::clipboard()->text().isEmpty(),
+  add(Tr("Type Clipboard\tCtrl+V"), "actionTypeClipboard", !QGuiApplication::clipboard()->text().isEmpty(),
       &TForm1::TypeClipboard);
-  add(UndoText() + Tr("\tBackspace"), "actionUndo", FSession.NextUndo().has_value(), &TForm1::Undo);
-  add(Tr("Save Tape As…"), "actionSaveTapeAs", tape, &TForm1::SaveTapeAs);
+  add(UndoText() + Tr("\tCtrl+Z, Backspace"), "actionUndo", FSession.NextUndo().has_value(), &TForm1::Undo);
+  add(Tr("Save Tape As…\tCtrl+S"), "actionSaveTapeAs", tape, &TForm1::SaveTapeAs);
   add(Tr("Clear Tape"), "actionClearTape", tape, &TForm1::ClearTape);
 }
 

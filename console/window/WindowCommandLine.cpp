@@ -172,6 +172,12 @@ WindowStart ReadWindowCommandLine(int argc, const char* const* argv) {
       app.add_option("--key-number", number, "Take key N of the key list that FILE (or --key) holds")
           ->type_name("N")
           ->check(CLI::Range(0, kHighestKeyNumber).description(""));
+  std::string keys = "place";
+  app.add_option("--keys", keys,
+                 "How the PC keys strike the caps: place (the default: the key at the cap's place on a US "
+                 "keyboard) or letter (the letter the key types in the desktop's layout)")
+      ->type_name("letter|place")
+      ->check(CLI::IsMember({"letter", "place"}));
   std::reverse(own.begin(), own.end());
   try {
     app.parse(own);
@@ -194,6 +200,7 @@ WindowStart ReadWindowCommandLine(int argc, const char* const* argv) {
     Refuse(start, "give --key STRING or a FILE, not both");
     return start;
   }
+  start.keyMap = keys == "letter" ? TKeyMap::ByLetter : TKeyMap::ByPlace;
   const int chosen = numberOption->count() > 0 ? number : kNoNumber;
   if (fileOption->count() > 0) {
     ReadKey(start, keyText, file, chosen);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KeyList.h"
+#include "KeyMaps.h"
 #include "KeyString.h"
 
 namespace t406 {
@@ -25,9 +26,10 @@ struct WindowStart {
   /// chooser of its keys.
   std::optional<KeySheetText> keyList;
   std::string keyListSource;  ///< where the list came from, as the chooser names it
+  TKeyMap keyMap = TKeyMap::ByPlace;  ///< --keys letter|place
 };
 
-/// Reads `t406 [--key STRING | FILE] [--key-number N]` beside Qt's own options (-style, -platform,
+/// Reads `t406 [--keys letter|place] [--key STRING | FILE] [--key-number N]` beside Qt's own options (-style, -platform,
 /// -display, -geometry, ... with their values, with one or two dashes), which are
 /// recognised by name and left to Qt, never taken for a FILE.
 WindowStart ReadWindowCommandLine(int argc, const char* const* argv);

@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
   const t406::QuitWhenShown quitWhenShown(application);
   return t406::RunMainWindow([&start] {
     auto form = std::make_unique<t406::TForm1>(t406::ProgramVersionRecord());
+    form->SetKeyMap(start.keyMap);
     if (start.key) form->ApplyKey(*start.key);
     if (start.keyList) {
       // The chooser of a list's keys opens over the window, once it is shown.

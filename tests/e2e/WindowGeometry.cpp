@@ -48,8 +48,9 @@ void EmitTapeMenu(t406::TTapeView& tape) {
   menu->adjustSize();
   const QList<QAction*> actions = menu->actions();
   for (QAction* action : actions) {
-    QString name = action->text();
-    name.remove('&').remove(' ');
+    // The entry's words, without its shortcut ("Copy\tCtrl+C" is menu.Copy).
+    QString name = action->text().section(QLatin1Char('\t'), 0, 0);
+    name.remove('&').remove(' ').remove(QStringLiteral("…"));
     Emit("menu." + name, menu->actionGeometry(action).center());
   }
 }

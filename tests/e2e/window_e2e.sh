@@ -2,7 +2,8 @@
 # The real window on a real X display, driven as an operator drives it: mouse clicks on
 # the selectors and the reset button, typing on PC keys under the US, Russian and Czech
 # layouts, the tape read back through its own context menu and the clipboard, a held
-# key, and a reel's two faces. Screenshots of each step go to the output folder.
+# key, the PC key map by place and by letter, the usual shortcuts, and a reel's two faces.
+# Screenshots of each step go to the output folder.
 # A key put on the clipboard by another program is pasted through the tape's menu and a
 # message typed against it.
 # Usage: window_e2e.sh PROGRAM GEOMETRY_TOOL CLOSE_TOOL OUTPUT_FOLDER CLI
@@ -36,6 +37,27 @@ declare -A CIPHER_KEYS=(
   [us]="j:44 n:57 k:45 y:29 x:53 e:26 period:60 l:46 semicolon:47 u:30 comma:59"
   [ru]="Cyrillic_o:44 Cyrillic_te:57 Cyrillic_el:45 Cyrillic_en:29 Cyrillic_che:53 Cyrillic_u:26 Cyrillic_yu:60 Cyrillic_de:46 Cyrillic_zhe:47 Cyrillic_ghe:30 Cyrillic_be:59"
   [cz]="j:44 n:57 k:45 z:29 x:53 e:26 period:60 l:46 uring:47 u:30 comma:59"
+)
+# The PC keys of "the quick brown fox jumps over the lazy dog": under cz the letters z and
+# y lie on each other's keys, and by letter each still strikes its own cap.
+readonly FOX_US="t:28 h:43 e:26 space:65 q:24 u:30 i:31 c:54 k:45 space:65 b:56 r:27 o:32 w:25 n:57 space:65 f:41 o:32 x:53 space:65 j:44 u:30 m:58 p:33 s:39 space:65 o:32 v:55 e:26 r:27 space:65 t:28 h:43 e:26 space:65 l:46 a:38 z:52 y:29 space:65 d:40 o:32 g:42"
+declare -A LETTER_KEYS=(
+  [us]="$FOX_US"
+  [cz]="${FOX_US//z:52 y:29/z:29 y:52}"
+  # Привет: by letter each Cyrillic letter strikes the cap whose lower-left legend it is,
+  # which a Russian layout puts at the same place.
+  [ru]="Cyrillic_pe:42 Cyrillic_er:43 Cyrillic_i:56 Cyrillic_ve:40 Cyrillic_ie:28 Cyrillic_te:57"
+)
+declare -A LETTER_TEXT=(
+  [us]="THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG"
+  [cz]="THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG"
+  [ru]="GHBDTN"
+)
+# By place the same keys print what the caps at their places print.
+declare -A PLACE_TEXT=(
+  [us]="THE 2UICK BROWN FOX JUMPS OVER THE L7YZ DOG"
+  [cz]="THE 2UICK BROWN FOX JUMPS OVER THE L7ZY DOG"
+  [ru]="GHBDTN"
 )
 readonly PLAIN_TEXT="HELLO WORLD"
 readonly CIPHER_TEXT="JNKZX E8L5U A"
@@ -94,9 +116,8 @@ tape_menu() {
 
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
-# Copies the tape as an operator would (Select All, then Copy, from its context menu; the
-# tape binds no keys, and Ctrl+A, Ctrl+C would strike the caps sbtn_7 and sbtn_C) and
-# compares the clipboard with the expected text.
+# Copies the tape as an operator would with the mouse (Select All, then Copy, from its
+# context menu) and compares the clipboard with the expected text.
 expect_tape() {
   local expected=$1 what=$2
   tape_menu SelectAll
@@ -171,6 +192,64 @@ step_layout() {
   type_keys "$layout" "${CIPHER_KEYS[$layout]}"
   expect_tape "$PLAIN_TEXT" "$layout: Decipher $CIPHER_TEXT"
   e2e_screenshot "$out" "$layout-decipher"
+}
+
+# The PC key map both ways: by place (the default) and by letter (the tape's menu entry
+# "PC Keys by Letter"), in "Plain text"; under cz, ě (on the key of the digit 2) names no
+# cap and strikes nothing. By letter in "Encipher", the sentence gives what t406-cli gives.
+step_key_maps() {
+  local layout expected
+  for layout in us cz ru; do
+    e2e_set_layout "$layout"
+    e2e_focus "$win"
+    choose_mode 0
+    rotor_phase
+    type_keys "$layout" "${LETTER_KEYS[$layout]}"
+    expect_tape "${PLACE_TEXT[$layout]}" "$layout: by place"
+  done
+  tape_menu PCKeysbyLetter
+  for layout in us cz ru; do
+    e2e_set_layout "$layout"
+    e2e_focus "$win"
+    choose_mode 0
+    rotor_phase
+    type_keys "$layout" "${LETTER_KEYS[$layout]}"
+    [[ $layout == cz ]] && type_keys cz "ecaron:11"
+    expect_tape "${LETTER_TEXT[$layout]}" "$layout: by letter"
+    e2e_screenshot "$out" "$layout-by-letter"
+  done
+  e2e_set_layout us
+  e2e_focus "$win"
+  expected=$("$cli" "${LETTER_TEXT[us]}") || e2e_fail "t406-cli failed"
+  choose_mode 2
+  rotor_phase
+  type_keys us "${LETTER_KEYS[us]}"
+  expect_tape "$expected" "us: by letter in Encipher"
+  tape_menu PCKeysbyLetter
+  choose_mode 0
+  rotor_phase
+  type_keys us "${LETTER_KEYS[us]}"
+  expect_tape "${PLACE_TEXT[us]}" "us: by place again"
+}
+
+# Ctrl+A and Ctrl+C copy the whole tape and strike nothing; Ctrl+Z undoes the last
+# keystroke as Backspace does.
+step_shortcuts() {
+  e2e_set_layout us
+  e2e_focus "$win"
+  choose_mode 2
+  rotor_phase
+  type_keys us "${PLAIN_KEYS[us]}"
+  e2e_keys ctrl+a ctrl+c
+  if e2e_wait_for 5 eval '[[ $(clipboard) == "$CIPHER_TEXT" ]]'; then
+    e2e_log "ok: Ctrl+A, Ctrl+C copied the tape"
+  else
+    e2e_check_failed "Ctrl+A, Ctrl+C gave '$(clipboard)', expected '$CIPHER_TEXT'"
+  fi
+  expect_tape "$CIPHER_TEXT" "the tape after Ctrl+A, Ctrl+C"
+  e2e_keys ctrl+z
+  expect_tape "${CIPHER_TEXT:0:12}" "the tape after Ctrl+Z"
+  e2e_screenshot "$out" shortcuts
 }
 
 # A held key auto-repeats on the display, yet strikes once, at its release.
@@ -292,6 +371,8 @@ runtime=$(mktemp -d)
 load_geometry
 step_start
 for layout in us ru cz; do step_layout "$layout"; done
+step_key_maps
+step_shortcuts
 step_held_key
 step_fast_taps
 step_space_after_reset

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "KeyHost.h"
+#include "VirtualKey.h"
 
 using namespace t406;
 using t406::testing::KeyHost;
@@ -158,16 +159,93 @@ class TestKeyPreview : public QObject {
     QVERIFY(!host->panel->CapByName("sbtn_F")->isDown());
   }
 
-  void modifiersStrikeTheSameCap_data() {
+  // Shift held still strikes the cap; Ctrl, Alt or Meta held makes the key no stroke, and
+  // it goes on to the focused control.
+  void modifiersDecideWhetherAKeyStrikes_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier);
-    QTest::newRow("Ctrl+Shift") << (Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::addColumn<bool>("strikes");
+    QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("Ctrl+Shift") << (Qt::ControlModifier | Qt::ShiftModifier) << false;
+    QTest::newRow("Alt") << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    QTest::newRow("Meta") << Qt::KeyboardModifiers(Qt::MetaModifier) << false;
   }
-  void modifiersStrikeTheSameCap() {
+  void modifiersDecideWhetherAKeyStrikes() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, strikes);
     QTest::keyClick(host->windowHandle(), Qt::Key_A, modifiers);
-    QCOMPARE(host->strokes, QList<int>{k7});
+    QCOMPARE(host->strokes, strikes ? QList<int>{k7} : QList<int>{});
+    QVERIFY(!host->tape->keys.isEmpty());
+    QCOMPARE(host->tape->keys.last(), int(Qt::Key_A));
+    QVERIFY(!host->panel->CapByName("sbtn_7")->isDown());
+  }
+
+  // A key pressed alone strikes at its release though Ctrl went down meanwhile; one pressed
+  // with Ctrl strikes nothing though Ctrl came up before it.
+  void thePressDecidesTheStroke() {
+    QWindow* window = host->windowHandle();
+    Send(window, QEvent::KeyPress, Qt::Key_H, 43);
+    Send(window, QEvent::KeyRelease, Qt::Key_H, 43, false, Qt::ControlModifier);
+    QCOMPARE(host->strokes, QList<int>{kH});
+    Send(window, QEvent::KeyPress, Qt::Key_J, 44, false, Qt::ControlModifier);
+    Send(window, QEvent::KeyRelease, Qt::Key_J, 44);
+    QCOMPARE(host->strokes, QList<int>{kH});
+    QVERIFY(!host->panel->CapByName("sbtn_J")->isDown());
+  }
+
+  // A command on a key with a cap (Ctrl+C) acts once at its release and strikes nothing;
+  // under a Russian layout the key at the place of C names it.
+  void aCtrlCommandOfACapsKeyStrikesNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<quint32>("xKeyCode");
+    QTest::newRow("Latin C") << int(Qt::Key_C) << 54u;
+    QTest::newRow("Cyrillic ES at the place of C") << 0x0421 << 54u;
+    QTest::newRow("offscreen C") << int(Qt::Key_C) << 0u;
+  }
+  void aCtrlCommandOfACapsKeyStrikesNothing() {
+    QFETCH(int, key);
+    QFETCH(quint32, xKeyCode);
+    int copies = 0;
+    host->preview->SetCommandKey(Qt::ControlModifier | Qt::Key_C, [&copies](QWidget*) { ++copies; });
+    QWindow* window = host->windowHandle();
+    Send(window, QEvent::KeyPress, key, xKeyCode, false, Qt::ControlModifier);
+    Send(window, QEvent::KeyRelease, key, xKeyCode, true, Qt::ControlModifier);
+    Send(window, QEvent::KeyPress, key, xKeyCode, true, Qt::ControlModifier);
+    QCOMPARE(copies, 0);
+    Send(window, QEvent::KeyRelease, key, xKeyCode, false, Qt::ControlModifier);
+    QCOMPARE(copies, 1);
+    QVERIFY(host->strokes.isEmpty());
+    QVERIFY(host->tape->keys.isEmpty());
+  }
+
+  // By letter the character typed names the cap, whatever the place of its key; a
+  // character that names no cap strikes nothing.
+  void byLetterTheTypedCharacterNamesTheCap_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<quint32>("xKeyCode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("strikes");  ///< the key index, or -1
+    QTest::newRow("US a at the place of cap 7") << int(Qt::Key_A) << 38u << "a" << kA;
+    QTest::newRow("US q at the place of cap 2") << int(Qt::Key_Q) << 24u << "q" << 20;
+    QTest::newRow("German z at the place of Y") << int(Qt::Key_Z) << 29u << "z" << kZ;
+    QTest::newRow("Russian ф at the place of A") << 0x0424 << 38u << QString::fromUtf8("ф") << k7;
+    QTest::newRow("Czech ě at the place of 2") << 0x011b << 11u << QString::fromUtf8("ě") << -1;
+    QTest::newRow("comma") << int(Qt::Key_Comma) << 59u << "," << -1;
+    QTest::newRow("digit 7") << int(Qt::Key_7) << 16u << "7" << k7;
+  }
+  void byLetterTheTypedCharacterNamesTheCap() {
+    QFETCH(int, key);
+    QFETCH(quint32, xKeyCode);
+    QFETCH(QString, text);
+    QFETCH(int, strikes);
+    host->preview->SetTranslator([](const QKeyEvent& event) { return VirtualKeyByLetter(event, kPlainText, k30Letters); });
+    QWindow* window = host->windowHandle();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, xKeyCode, 0, 0, text);
+    QApplication::sendEvent(window, &press);
+    // The release comes with no text, as some platforms send it: the press decided.
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, xKeyCode, 0, 0, QString());
+    QApplication::sendEvent(window, &release);
+    QCOMPARE(host->strokes, strikes < 0 ? QList<int>{} : QList<int>{strikes});
   }
 
   void keysWithoutACapStrikeNothing_data() {

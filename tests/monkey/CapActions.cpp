@@ -96,15 +96,18 @@ bool MonkeyActions::TapMappedKey() {
   const int modifier = FRandom.Below(4);
   const bool live = FExpected.CapLive(key.tag);
   if (letter && modifier == 3) {
-    // Ctrl with a letter still strikes its cap (Ctrl+A, Ctrl+C are caps sbtn_7, sbtn_C).
-    FHands.Key(QEvent::KeyPress, key.key, Qt::ControlModifier);
-    FExpected.KeyDown(key.key, key.tag);
-    FHands.Key(QEvent::KeyRelease, key.key, Qt::ControlModifier);
+    // Ctrl or Alt with a letter strikes no cap: Ctrl+A selects the tape, Ctrl+C copies it
+    // and Ctrl+Z undoes; other letters (whose Ctrl commands open dialogs) go with Alt.
+    const bool ctrl = (key.key == Qt::Key_A || key.key == Qt::Key_C || key.key == Qt::Key_Z) && FRandom.Chance(50);
+    const Qt::KeyboardModifier held = ctrl ? Qt::ControlModifier : Qt::AltModifier;
+    FHands.Key(QEvent::KeyPress, key.key, held);
+    FHands.Key(QEvent::KeyRelease, key.key, held);
+    if (ctrl && key.key == Qt::Key_Z) FExpected.Undo();
   } else {
     PressMappedKey(index, modifier == 2);
     FHands.Key(QEvent::KeyRelease, FExpected.Held()->qtKey, modifier == 2 ? Qt::ShiftModifier : Qt::NoModifier);
+    FExpected.KeyUp();
   }
-  FExpected.KeyUp();
   Note("PC key " + QKeySequence(key.key).toString().toStdString() + " (modifier " + std::to_string(modifier) +
        ") over " + Describe(FParts.KeyboardPanel->CapByTag(key.tag), live));
   return true;

@@ -23,14 +23,16 @@ struct UndoCase {
   const char* words;  ///< the undo entry's name
 };
 
-const std::array<UndoCase, 5>& UndoCases() {
-  static const std::array<UndoCase, 5> cases{{
+const std::array<UndoCase, 6>& UndoCases() {
+  static const std::array<UndoCase, 6> cases{{
       {"a keystroke", [](TSession& s) { s.Strike(KeysOf("Q", kEncipher)[0]); }, UndoKind::Keystroke, "Undo Keystroke"},
       {"a typed text", [](TSession& s) { s.TypeKeys(KeysOf("SEND MORE MEN", kEncipher)); }, UndoKind::TypedText,
        "Undo Typed Text"},
       {"the rotor phase reset", [](TSession& s) { s.RotorPhase(); }, UndoKind::RotorPhase, "Undo Rotor Phase"},
       {"a cleared tape", [](TSession& s) { s.ClearTape(); }, UndoKind::ClearTape, "Undo Clear Tape"},
       {"a counter reset", [](TSession& s) { s.ResetCounters(); }, UndoKind::CounterReset, "Undo Counter Reset"},
+      {"back to the key's start", [](TSession& s) { s.BackToKeyStart(); }, UndoKind::KeyStart,
+       "Undo Back to Key Start"},
   }};
   return cases;
 }

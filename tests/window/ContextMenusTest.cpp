@@ -28,7 +28,12 @@ QStringList Entries(const QMenu* menu) {
 }
 
 // The Messages group on a fresh window, with nothing to undo, save or clear.
-const QStringList kMessages{"Type Clipboard", "Undo\tBackspace", "Save Tape As…", "Clear Tape"};
+const QStringList kMessages{"Type Clipboard\tCtrl+V", "Undo\tCtrl+Z, Backspace", "Save Tape As…\tCtrl+S", "Clear Tape"};
+
+// The key sheets' group, and the key map's.
+const QStringList kKeys{"Copy Key", "Copy Key at Current Positions", "Paste Key", "Open Key Sheet…\tCtrl+O",
+                        "Save Key Sheet As…", "Back to Key Start"};
+const QStringList kKeyMap{"|", "PC Keys by Letter"};
 
 // The last group of both menus.
 const QStringList kAbout{"|", "About T406"};
@@ -56,26 +61,26 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QTest::addColumn<QString>("added");
     QTest::addColumn<QStringList>("tape");
     QTest::addColumn<QStringList>("page");
-    const QStringList edit{"&Copy", "Select All"};
+    const QStringList edit{"&Copy\tCtrl+C", "Select All\tCtrl+A"};
     // The messages', the key sheets' and the signal path view's own entries, always in
     // their groups.
     const QStringList messages = kMessages;
-    const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…"};
-    const QStringList views{QStringLiteral("Signal Path\tF2")};
+    const QStringList keys = kKeys;
+    const QStringList views = kKeyMap + QStringList{QStringLiteral("|"), QStringLiteral("Signal Path\tF2")};
     const QStringList bar{"|"};
     const QStringList tapeStart = edit + bar + messages;
-    QTest::newRow("the window's own") << "" << (tapeStart + bar + keys + bar + views + kAbout)
-                                      << (keys + bar + views + kAbout);
-    QTest::newRow("views") << "V" << (tapeStart + bar + keys + bar + views + QStringList{"V"} + kAbout)
-                           << (keys + bar + views + QStringList{"V"} + kAbout);
-    QTest::newRow("messages") << "M" << (tapeStart + QStringList{"M", "|"} + keys + bar + views + kAbout)
-                              << (keys + bar + views + kAbout);
+    QTest::newRow("the window's own") << "" << (tapeStart + bar + keys + views + kAbout)
+                                      << (keys + views + kAbout);
+    QTest::newRow("views") << "V" << (tapeStart + bar + keys + views + QStringList{"V"} + kAbout)
+                           << (keys + views + QStringList{"V"} + kAbout);
+    QTest::newRow("messages") << "M" << (tapeStart + QStringList{"M", "|"} + keys + views + kAbout)
+                              << (keys + views + kAbout);
     QTest::newRow("keys, then messages")
-        << "KM" << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K", "|"} + views + kAbout)
-        << (keys + QStringList{"K", "|"} + views + kAbout);
+        << "KM" << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K"} + views + kAbout)
+        << (keys + QStringList{"K"} + views + kAbout);
     QTest::newRow("all, last first")
-        << "VKM" << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K", "|"} + views + QStringList{"V"} + kAbout)
-        << (keys + QStringList{"K", "|"} + views + QStringList{"V"} + kAbout);
+        << "VKM" << (tapeStart + QStringList{"M", "|"} + keys + QStringList{"K"} + views + QStringList{"V"} + kAbout)
+        << (keys + QStringList{"K"} + views + QStringList{"V"} + kAbout);
   }
   void groupsFollowThePlan() {
     QFETCH(QString, added);
@@ -103,9 +108,8 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("opened");
-    const QStringList keys{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…"};
-    const QStringList page = keys + QStringList{"|", "Signal Path\tF2", "V"} + kAbout;
-    const QStringList tape = QStringList{"&Copy", "Select All", "|"} + kMessages + QStringList{"|"} + page;
+    const QStringList page = kKeys + kKeyMap + QStringList{"|", "Signal Path\tF2", "V"} + kAbout;
+    const QStringList tape = QStringList{"&Copy\tCtrl+C", "Select All\tCtrl+A", "|"} + kMessages + QStringList{"|"} + page;
     const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
     QTest::newRow("tape, Menu key") << "Memo1" << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << tape;
     QTest::newRow("tape, Shift+F10") << "Memo1" << int(Qt::Key_F10) << shift << tape;
@@ -140,11 +144,10 @@ class ContextMenusTest : public QObject, public Form1Fixture {
   void rightClickOpensTheMenuOfThePlace_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("opened");
-    const QStringList page =
-        QStringList{"Copy Key", "Paste Key", "Open Key Sheet…", "Save Key Sheet As…", "K", "|", "Signal Path\tF2"} + kAbout;
+    const QStringList page = kKeys + QStringList{"K"} + kKeyMap + QStringList{"|", "Signal Path\tF2"} + kAbout;
     QTest::newRow("page's empty area") << "TabSheet3" << page;
     QTest::newRow("reel number") << "Label1" << page;
-    QTest::newRow("tape") << "Memo1" << (QStringList{"&Copy", "Select All", "|"} + kMessages + QStringList{"|"} + page);
+    QTest::newRow("tape") << "Memo1" << (QStringList{"&Copy\tCtrl+C", "Select All\tCtrl+A", "|"} + kMessages + QStringList{"|"} + page);
   }
   void rightClickOpensTheMenuOfThePlace() {
     QFETCH(QString, target);

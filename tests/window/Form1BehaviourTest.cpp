@@ -1,6 +1,7 @@
 // Form1 at work: the start state, keystrokes, the selectors' handlers, the rotor phase
 // reset, the counter resets and the error box.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -109,18 +110,25 @@ class Form1BehaviourTest : public QObject, public Form1Fixture {
     QCOMPARE(Parts->Memo1->Text(), QStringLiteral("H2J"));
   }
 
-  // With the focus on the tape, Ctrl with a mapped key strikes the cap; the tape takes no
-  // shortcut (A and C are keys of the machine).
-  void ctrlKeysOnTheTapeStrikeCaps() {
+  // With the focus on the tape, Ctrl with a mapped key strikes no cap: Ctrl+A selects the
+  // whole tape and Ctrl+C copies it, the tape, the reels and the counters as they were.
+  void ctrlKeysOnTheTapeStrikeNothing() {
     Form->show();
     QApplication::setActiveWindow(Form.get());
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    Choose(Parts->rgDeCodeMode, t406::kEncipher);
     Type("HELLO");
+    const std::array<int, 10> positions = Parts->Machine.Positions();
+    const QString counters = Parts->lblCount->text() + Parts->lblCount5->text();
+    QGuiApplication::clipboard()->clear();
     Parts->Memo1->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(Parts->Memo1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Parts->Memo1, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("HELLO7C"));
-    QVERIFY(!Parts->Memo1->HasSelection());
+    QCOMPARE(Parts->Memo1->Text(), QStringLiteral("JNKZX "));
+    QCOMPARE(Parts->Memo1->SelectedText(), Parts->Memo1->Text());
+    QCOMPARE(QGuiApplication::clipboard()->text(), Parts->Memo1->Text());
+    QCOMPARE(Parts->Machine.Positions(), positions);
+    QCOMPARE(Parts->lblCount->text() + Parts->lblCount5->text(), counters);
     QCOMPARE(QApplication::focusWidget(), Parts->Memo1);
   }
 

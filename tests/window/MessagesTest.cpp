@@ -578,12 +578,12 @@ void MessagesTest::tapeMenuEntries() {
     return shown;
   };
   QGuiApplication::clipboard()->clear();
-  QCOMPARE(entries(), (QStringList{"Type Clipboard (off)", "Undo\tBackspace (off)", "Save Tape As… (off)",
+  QCOMPARE(entries(), (QStringList{"Type Clipboard\tCtrl+V (off)", "Undo\tCtrl+Z, Backspace (off)", "Save Tape As…\tCtrl+S (off)",
                                    "Clear Tape (off)"}));
   QGuiApplication::clipboard()->setText(QStringLiteral("JNKZX"));
   Choose(Parts->rgDeCodeMode, 1);
   Type("H");
-  QCOMPARE(entries(), (QStringList{"Type Clipboard", "Undo Keystroke\tBackspace", "Save Tape As…", "Clear Tape"}));
+  QCOMPARE(entries(), (QStringList{"Type Clipboard\tCtrl+V", "Undo Keystroke\tCtrl+Z, Backspace", "Save Tape As…\tCtrl+S", "Clear Tape"}));
 
   std::unique_ptr<QMenu> menu(Form->ContextMenus().Build(t406::TMenuPlace::Tape, Form.get()));
   // An entry acts once the menu has closed, from the event loop: not at the trigger, at
@@ -598,7 +598,7 @@ void MessagesTest::tapeMenuEntries() {
   menu->findChild<QAction*>(QStringLiteral("actionClearTape"))->trigger();
   QCoreApplication::sendPostedEvents();
   QVERIFY(Parts->Memo1->Text().isEmpty());
-  QCOMPARE(entries().at(1), QStringLiteral("Undo Clear Tape\tBackspace"));
+  QCOMPARE(entries().at(1), QStringLiteral("Undo Clear Tape\tCtrl+Z, Backspace"));
   // The page's menu has no entry of this group.
   std::unique_ptr<QMenu> page(Form->ContextMenus().Build(t406::TMenuPlace::Page, Form.get()));
   QVERIFY(page->findChild<QAction*>(QStringLiteral("actionUndo")) == nullptr);

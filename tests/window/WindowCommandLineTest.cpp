@@ -93,21 +93,24 @@ class WindowCommandLineTest : public QObject {
   }
 
   // A key list as FILE: --key-number N takes key N; without it the window is to open
-  // with the chooser of the list's keys (a list of one key needs none).
+  // with the chooser of the list's keys (a list of one key needs none). --keys chooses
+  // the PC key map, by place unless asked.
   void aKeyListGivesTheKeyOfItsNumber_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("keyNumber");   ///< the key then set, of the list; 0: none
     QTest::addColumn<int>("listKeys");    ///< the keys the chooser is to show; 0: no chooser
-    QTest::newRow("number") << QStringList{"@month", "--key-number", "12"} << 12 << 0;
-    QTest::newRow("number first") << QStringList{"--key-number", "3", "@month"} << 3 << 0;
-    QTest::newRow("no number") << QStringList{"@month"} << 0 << 31;
-    QTest::newRow("a list of one") << QStringList{"@one"} << 1 << 0;
-    QTest::newRow("a list in --key") << QStringList{"--key", "@lines", "--key-number", "31"} << 31 << 0;
+    QTest::addColumn<bool>("byLetter");
+    QTest::newRow("number") << QStringList{"@month", "--key-number", "12"} << 12 << 0 << false;
+    QTest::newRow("number first, keys by letter") << QStringList{"--keys", "letter", "--key-number", "3", "@month"} << 3 << 0 << true;
+    QTest::newRow("no number") << QStringList{"@month"} << 0 << 31 << false;
+    QTest::newRow("a list of one, keys by place") << QStringList{"--keys=place", "@one"} << 1 << 0 << false;
+    QTest::newRow("a list in --key") << QStringList{"--key", "@lines", "--key-number", "31"} << 31 << 0 << false;
   }
   void aKeyListGivesTheKeyOfItsNumber() {
     QFETCH(QStringList, arguments);
     QFETCH(int, keyNumber);
     QFETCH(int, listKeys);
+    QFETCH(bool, byLetter);
     const QStringList month = MonthList();
     WriteFile("month", month.join('\n').toUtf8());
     WriteFile("one", month[0].toUtf8());
@@ -120,6 +123,7 @@ class WindowCommandLineTest : public QObject {
     const QString key = keyNumber == 0 ? QString() : month[keyNumber - 1].mid(3);
     QCOMPARE(start.key ? QString::fromStdString(t406::KeyString(*start.key)) : QString(), key);
     QCOMPARE(start.keyList ? static_cast<int>(start.keyList->keys.size()) : 0, listKeys);
+    QCOMPARE(start.keyMap, byLetter ? t406::TKeyMap::ByLetter : t406::TKeyMap::ByPlace);
   }
 
   // Every bad argument is one line on standard error and exit code 2.
@@ -149,6 +153,7 @@ class WindowCommandLineTest : public QObject {
                                             << "single: holds one key without a number; leave out --key-number";
     QTest::newRow("number without FILE") << QStringList{"--key-number", "1"} << "--key-number takes a key of the list";
     QTest::newRow("a number twice") << QStringList{"@twice"} << "twice: line 32: key 02 stands twice (first on line 2)";
+    QTest::newRow("unknown key map") << QStringList{"--keys", "qwerty"} << "--keys: qwerty not in {letter,place}";
     QTest::newRow("number beyond a double") << QStringList{"--key", R"({"x":1e400})"}
                                             << "t406: --key: a number in the record is out of range: 1e400\n";
     QTest::newRow("negative number beyond a double")
