@@ -58,11 +58,12 @@ class ManualTest : public QObject {
     QVERIFY(entries >= 6);
   }
 
-  // The keys without a cap, each in the KEYS section.
+  // The keys without a cap and the shortcuts, each in the KEYS section.
   void everyCommandKeyIsDescribed() {
     const QString page = PageText();
     const QString keys = page.section(QStringLiteral("\n.SH KEYS\n"), 1).section(QStringLiteral("\n.SH "), 0, 0);
-    for (const char* key : {"Backspace", "F2", "Menu", "Shift+F10", "Tab", "Return"}) {
+    for (const char* key : {"Backspace", "F2", "Menu", "Shift+F10", "Tab", "Return", "Ctrl+C", "Ctrl+A", "Ctrl+Z",
+                            "Ctrl+V", "Ctrl+S", "Ctrl+O"}) {
       QVERIFY2(keys.contains(QLatin1String(key)), key);
     }
   }
