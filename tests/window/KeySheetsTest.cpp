@@ -1,10 +1,6 @@
 // Key sheets in the window: a key applied through the reels' writers (views, shift
 // colours), copied and pasted through the clipboard and the context menu, opened and
 // saved as files, and refused whole with one error box.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,9 +12,6 @@
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "CipherReelView.h"
 #include "FileDialogs.h"
@@ -26,6 +19,7 @@
 #include "KeyGenerator.h"
 #include "KeySheets.h"
 #include "KeyString.h"
+#include "PipeWriter.h"
 #include "ReelComboBox.h"
 #include "ReelLook.h"
 #include "TapeView.h"
@@ -333,36 +327,6 @@ class KeySheetsTest : public QObject, public Form1Fixture {
   }
 
  private:
-  /// A named pipe at a path (none for an empty one) that a writer opens after a few
-  /// seconds, should the window wait on it, so that such a wait fails the test instead of
-  /// hanging it.
-  class PipeWriter {
-   public:
-    explicit PipeWriter(const QString& path) : Path(QFile::encodeName(path)) {
-      if (Path.isEmpty()) return;
-      QVERIFY(::mkfifo(Path.constData(), 0600) == 0);
-      Writer = std::thread([this] {
-        for (int tick = 0; !Done; ++tick) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-          if (tick < 60) continue;
-          const int fd = ::open(Path.constData(), O_WRONLY | O_NONBLOCK);
-          if (fd >= 0) ::close(fd);
-        }
-      });
-    }
-    PipeWriter(const PipeWriter&) = delete;
-    PipeWriter& operator=(const PipeWriter&) = delete;
-    ~PipeWriter() {
-      Done = true;
-      if (Writer.joinable()) Writer.join();
-    }
-
-   private:
-    QByteArray Path;
-    std::atomic<bool> Done = false;
-    std::thread Writer;
-  };
-
   t406::TKeySheets* Sheets() const { return Form->findChild<t406::TKeySheets*>(QStringLiteral("KeySheets")); }
 
   // Answers the next dialogs with path; each asks to save in Save Key Sheet As…, to open

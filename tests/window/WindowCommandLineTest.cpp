@@ -1,8 +1,6 @@
 // The window's command line, read before the application object exists: Qt's options
 // with their values go to Qt, --key and FILE give the start key, and --help, --version
 // and every bad argument end the program before any window opens.
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +12,7 @@
 
 #include "KeyGenerator.h"
 #include "KeyString.h"
+#include "PipeWriter.h"
 #include "WindowCommandLine.h"
 
 #ifndef T406_PATH
@@ -172,7 +171,7 @@ class WindowCommandLineTest : public QObject {
     WriteFile("month", month.join('\n').toUtf8());
     WriteFile("twice", (month.join('\n') + '\n' + month[1]).toUtf8());
     WriteFile("single", kStartKey.toUtf8());
-    MakeFifo(arguments, message);
+    const PipeWriter writer(MakeFifo(arguments, message));
     for (QString& argument : arguments) {
       if (argument.startsWith('@')) argument = Folder.filePath(argument.mid(1));
     }
@@ -225,7 +224,7 @@ class WindowCommandLineTest : public QObject {
     QFETCH(QString, err);
     QFETCH(QString, display);
     WriteFile("bad", kStartKey.toUtf8().replace("ГГ1АА", "ГГ3АА"));
-    MakeFifo(arguments, err);
+    const PipeWriter writer(MakeFifo(arguments, err));
     for (QString& argument : arguments) {
       if (argument == QLatin1String("@bad")) argument = Folder.filePath(QStringLiteral("bad"));
     }
@@ -311,13 +310,14 @@ class WindowCommandLineTest : public QObject {
     return read ? QString::fromStdString(t406::KeyString(*read.key)).right(5) : QString();
   }
 
-  /// Puts a named pipe where an argument says "@fifo", and its name into the message.
-  void MakeFifo(QStringList& arguments, QString& message) {
+  /// Names a named pipe where an argument says "@fifo", and in the message; the pipe's
+  /// path for its PipeWriter, or empty when no argument asks for one.
+  QString MakeFifo(QStringList& arguments, QString& message) {
     const QString fifo = Folder.filePath(QStringLiteral("fifo"));
-    if (!arguments.contains(QStringLiteral("@fifo"))) return;
-    if (!QFileInfo::exists(fifo)) QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    if (!arguments.contains(QStringLiteral("@fifo"))) return {};
     arguments.replaceInStrings(QStringLiteral("@fifo"), fifo);
     message.replace(QStringLiteral("@fifo"), fifo);
+    return fifo;
   }
 
   void WriteFile(const char* name, const QByteArray& bytes) {
