@@ -15,6 +15,7 @@
 #include "PageFacts.h"
 #include "PageMachine.h"
 #include "TextCodec.h"
+#include "TypedTextQuestions.h"
 
 namespace t406 {
 namespace {
@@ -40,24 +41,16 @@ std::string ReelJson(const TPageMachine& page, int n) {
       .dump();
 }
 
-json FaultJson(const KeyFault& fault) {
-  return {{"kind", static_cast<int>(fault.kind)}, {"character", Utf32ToUtf8(std::u32string(1, fault.character))},
-          {"key", fault.key}, {"position", fault.position}, {"line", fault.line}, {"column", fault.column}};
-}
-
-json SkippedJson(const SkippedKeys& skipped) {
-  json out{{"count", skipped.count}};
-  if (skipped.first) out["first"] = FaultJson(*skipped.first);
-  return out;
-}
-
-/// What a text would strike in the current modes: how many keys, the fault that stops
-/// it, and the characters that would be skipped.
+/// What a text would strike in the current modes, and what the page asks or says before
+/// striking it, in the window's words: the error when it is no UTF-8 (then it strikes
+/// nothing), the questions about what names no cap and what is dead ("" when none).
 std::string ReadTextJson(const TPageMachine& page, const std::string& utf8) {
   const KeyList list = page.Held().ReadTypedText(utf8);
-  json out{{"keys", list.keys.size()}, {"noCap", SkippedJson(list.skippedNoCap)}, {"dead", SkippedJson(list.skippedDead)}};
-  out["fault"] = list.fault ? FaultJson(*list.fault) : json(nullptr);
-  return out.dump();
+  return json{{"keys", list.keys.size()},
+              {"error", list.fault ? NotUtf8Message(*list.fault, "The text") : std::string()},
+              {"noCapQuestion", list.skippedNoCap.count > 0 ? NoCapQuestion(list.skippedNoCap) : std::string()},
+              {"deadQuestion", list.skippedDead.count > 0 ? DeadKeyQuestion(list.skippedDead, page.ModesText()) : std::string()}}
+      .dump();
 }
 
 /// A list of `count` random keys as t406-cli --keygen prints them: from the seed's

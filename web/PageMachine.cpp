@@ -103,15 +103,14 @@ void TPageMachine::BackToKeyStart() {
 
 std::string TPageMachine::UndoLabel() const {
   const std::optional<UndoKind> next = Session.NextUndo();
-  if (!next) return {};
-  switch (*next) {
-    case UndoKind::Keystroke: return "Undo Keystroke";
-    case UndoKind::TypedText: return "Undo Typed Text";
-    case UndoKind::RotorPhase: return "Undo Rotor Phase";
-    case UndoKind::ClearTape: return "Undo Clear Tape";
-    case UndoKind::CounterReset: return "Undo Counter Reset";
-  }
-  return {};
+  return next ? UndoWords(next) : std::string();
+}
+
+std::string TPageMachine::ModesText() const {
+  const auto item = [this](int selector) {
+    return std::string(layout::kSelectors[static_cast<std::size_t>(selector)].items[static_cast<std::size_t>(GetSelector(selector))]);
+  };
+  return "\"" + item(kDeCodeMode) + "\" with \"" + item(kMode30_10) + "\"";
 }
 
 std::string TPageMachine::TakeAppended() {

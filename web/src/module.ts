@@ -40,13 +40,8 @@ export interface Facts {
 
 export interface ReelState { position: number; type: number; maze: number; side: number; rim: number; shift: number; pins: number[] }
 
-export interface Skipped { count: number; first?: { character: string; line: number; column: number; key: number } }
-export interface TextReading {
-  keys: number;
-  fault: null | { kind: number; position: number; line: number; column: number };
-  noCap: Skipped;
-  dead: Skipped;
-}
+/// What a text would strike, and the window's words about what it cannot ("" for none).
+export interface TextReading { keys: number; error: string; noCapQuestion: string; deadQuestion: string }
 
 /// The selectors by their place in the layout table.
 export const enum Selector { PrintingMode = 0, SpecialMode = 1, DeCodeMode = 2, Groups5Mode = 3, Mode30_10 = 4 }

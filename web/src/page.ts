@@ -5,7 +5,7 @@ import { ask, askText, showMessage, showText } from './dialogs';
 import { element, place } from './dom';
 import { virtualKeyOfCode } from './keymap';
 import { closeMenu, menuOpen, openMenu, type MenuGroups } from './menu';
-import { Selector, type Facts, type KeySheet, type PageMachine, type Skipped, type T406Module, type TextReading } from './module';
+import { Selector, type Facts, type KeySheet, type PageMachine, type T406Module, type TextReading } from './module';
 import { ReelView } from './reel';
 import { makeSelector } from './selectors';
 import { Tape } from './tape';
@@ -188,22 +188,14 @@ export class MachinePage {
     const text = await askText('Type Text', 'Text to type', 'Type', () => '');
     if (text === null) return;
     const reading = JSON.parse(this.machine.readText(text)) as TextReading;
-    if (reading.fault) {
-      await showMessage(title, 'The text is not UTF-8 text; nothing was typed.');
+    if (reading.error) {
+      await showMessage(title, reading.error);
       return;
     }
-    if (reading.noCap.count > 0 && !(await ask(title, noCapQuestion(reading.noCap), 'Skip All'))) return;
-    if (reading.dead.count > 0 && !(await ask(title, deadKeyQuestion(reading.dead, this.modesText(), this.capName(reading.dead.first!.key)), 'Skip All'))) return;
+    if (reading.noCapQuestion && !(await ask(title, reading.noCapQuestion, 'Skip All'))) return;
+    if (reading.deadQuestion && !(await ask(title, reading.deadQuestion, 'Skip All'))) return;
     if (!this.machine.typeText(text)) await showMessage(title, 'The text is not UTF-8 text; nothing was typed.');
     this.showAll();
-  }
-
-  private capName(key: number): string { return this.facts.caps.find((cap) => cap.tag === key)?.name ?? ''; }
-
-  private modesText(): string {
-    const mode = this.facts.selectors[Selector.DeCodeMode];
-    const chars = this.facts.selectors[Selector.Mode30_10];
-    return `"${mode.items[this.machine.selector(Selector.DeCodeMode)]}" with "${chars.items[this.machine.selector(Selector.Mode30_10)]}"`;
   }
 
   private async copy(text: string, what: string): Promise<void> {
@@ -319,24 +311,4 @@ export class MachinePage {
       if (!(event.target as HTMLElement).closest('.menu')) closeMenu();
     });
   }
-}
-
-function where(first: Skipped['first']): string { return first ? `line ${first.line}, column ${first.column}` : ''; }
-
-function quoted(character: string): string {
-  const code = `U+${character.codePointAt(0)!.toString(16).toUpperCase().padStart(4, '0')}`;
-  return /^\s$|^\p{C}$/u.test(character) ? code : `"${character}" (${code})`;
-}
-
-const skipOrCancel = 'Skip them all and type the rest, or cancel and type nothing?';
-
-function noCapQuestion(skipped: Skipped): string {
-  const count = skipped.count === 1 ? '1 character of the text names no key cap'
-    : `${skipped.count} characters of the text name no key cap`;
-  return `${count}; the first is ${quoted(skipped.first!.character)} at ${where(skipped.first)}.\n\n${skipOrCancel}`;
-}
-
-function deadKeyQuestion(skipped: Skipped, modes: string, capName: string): string {
-  const count = skipped.count === 1 ? `1 key of the text is dead in ${modes}` : `${skipped.count} keys of the text are dead in ${modes}`;
-  return `${count}; the first is the cap ${capName}, typed as ${quoted(skipped.first!.character)} at ${where(skipped.first)}.\n\n${skipOrCancel}`;
 }

@@ -65,7 +65,8 @@ test('a typed text asks before skipping what it cannot strike, and cancel types 
       expect(await hands.tape()).toBe('');
       continue;
     }
-    await expect(question).toContainText('1 key of the text is dead in "Encipher" with "30 letters"; the first is the cap sbtn_2');
+    await expect(question).toHaveText('1 key of the text is dead in "Encipher" with "30 letters"; the first is the cap 2 (Й), ' +
+      'typed as "2" (U+0032) at line 1, column 14.\n\nSkip them all and type the rest, or cancel and type nothing?');
     await page.getByRole('button', { name: answer }).click();
   }
   await expect(page.locator('#Memo1')).toHaveText(cliRun(['--skip-dead', 'HELLO WORLD 2']).tape);
