@@ -24,7 +24,7 @@ export function cliPath(): string {
 export interface CliRun { tape: string; group_count: number; letter_count: number; positions: number[] }
 
 export function cli(args: string[]): string {
-  return execFileSync(cliPath(), args, { encoding: 'utf8' });
+  return execFileSync(cliPath(), args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
 }
 
 export function cliRun(args: string[]): CliRun {
