@@ -1,12 +1,16 @@
 #include "PageFacts.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "CipherMachine.h"
 #include "FormLayout.h"
+#include "KeyCapPicture.h"
 #include "KeyCapPlace.h"
 #include "KeyEnableTable.h"
 #include "ReelAlphabet.h"
+#include "ReelLook.h"
 #include "TextCodec.h"
 
 namespace t406 {
@@ -15,6 +19,24 @@ namespace {
 using nlohmann::json;
 
 json Place(const QRect& r) { return json{{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}}; }
+
+std::string Css(const QColor& colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(), colour.blue());
+  return text;
+}
+
+/// The colours of the reels' faces and the caps' pictures, as CSS colours by name.
+json Colours() {
+  return json{{"reelPosition", Css(kReelPositionBackground)},   {"reelSettings", Css(kReelSettingsBackground)},
+              {"centreWindow", Css(kCentreWindowBackground)},   {"window", Css(kWindowBackground)},
+              {"letter", Css(kLetterColour)},                   {"typeLetter", Css(kTypeLetterColour)},
+              {"pinFill", Css(kPinFill)},                       {"pinOutline", Css(kPinOutline)},
+              {"equalShifts", Css(kEqualShiftsColour)},         {"unequalShifts", Css(kUnequalShiftsColour)},
+              {"whiteFace", Css(capcolours::kWhiteFace)},       {"lightCyanFace", Css(capcolours::kLightCyanFace)},
+              {"leftLegend", Css(capcolours::kLeftLegend)},     {"rightLegend", Css(capcolours::kRightLegend)},
+              {"shiftKeyLegend", Css(capcolours::kShiftKeyLegend)}, {"spaceBar", Css(capcolours::kSpaceBar)}};
+}
 
 json Captioned(const layout::CaptionedControl& c) {
   return json{{"name", c.name}, {"caption", c.caption}, {"place", Place(c.place)}};
@@ -80,7 +102,8 @@ std::string PageFactsJson() {
               {"letterCounter", Captioned(layout::kLblCount5)},
               {"counterHint", layout::kLblCountHint},
               {"pageControl", Place(layout::kPageControl1)},
-              {"pageCaption", layout::kTabSheet3Caption}}
+              {"pageCaption", layout::kTabSheet3Caption},
+              {"colours", Colours()}}
       .dump();
 }
 

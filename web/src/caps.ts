@@ -2,7 +2,6 @@
 // zoom. A cap strikes when the left button is released on it; a dead cap strikes nothing.
 import { element, place } from './dom';
 import { codeOfVirtualKey } from './keymap';
-import { capLook } from './look';
 import type { CapFact, Facts, PageMachine } from './module';
 
 const svgNs = 'http://www.w3.org/2000/svg';
@@ -26,7 +25,7 @@ export function capAccessibleName(cap: CapFact): string {
   return [lowerRight, cap.lowerLeft, cap.upperLeft].filter((part) => part !== '').join(', ');
 }
 
-function capPicture(cap: CapFact): SVGSVGElement {
+function capPicture(cap: CapFact, colours: Record<string, string>): SVGSVGElement {
   const svg = document.createElementNS(svgNs, 'svg');
   const { w, h } = cap.place;
   svg.setAttribute('viewBox', `0 0 ${w} ${h}`);
@@ -34,21 +33,21 @@ function capPicture(cap: CapFact): SVGSVGElement {
   svg.setAttribute('class', 'cap-picture');
   if (cap.face === 'spaceBar') {
     const bar = document.createElementNS(svgNs, 'rect');
-    Object.entries({ x: '3', y: '3', width: String(w - 6), height: String(h - 6), rx: '8', fill: capLook.spaceBar })
+    Object.entries({ x: '3', y: '3', width: String(w - 6), height: String(h - 6), rx: '8', fill: colours.spaceBar })
       .forEach(([k, v]) => bar.setAttribute(k, v));
     svg.append(bar);
     return svg;
   }
   const face = document.createElementNS(svgNs, 'rect');
   Object.entries({ x: '2', y: '2', width: String(w - 4), height: String(h - 4),
-    fill: cap.face === 'lightCyan' ? capLook.lightCyanFace : capLook.whiteFace })
+    fill: cap.face === 'lightCyan' ? colours.lightCyanFace : colours.whiteFace })
     .forEach(([k, v]) => face.setAttribute(k, v));
   svg.append(face);
-  const left = cap.blackLegends ? capLook.shiftKeyLegend : capLook.leftLegend;
-  const right = cap.blackLegends ? capLook.shiftKeyLegend : capLook.rightLegend;
+  const left = cap.blackLegends ? colours.shiftKeyLegend : colours.leftLegend;
+  const right = cap.blackLegends ? colours.shiftKeyLegend : colours.rightLegend;
   const upper = h * 0.25 + 6;
   const lower = h * 0.75 + 3;
-  if (cap.upper === 'spanning') svg.append(svgText(w / 2, upper, cap.upperLeft, capLook.shiftKeyLegend));
+  if (cap.upper === 'spanning') svg.append(svgText(w / 2, upper, cap.upperLeft, colours.shiftKeyLegend));
   else if (cap.upper === 'slantedN') {
     const n = svgText(w * 0.3, upper, 'N', left);
     n.setAttribute('font-style', 'italic');
@@ -81,7 +80,7 @@ export class Keyboard {
       type: 'button', tabindex: '-1', id: cap.name, 'aria-label': capAccessibleName(cap) });
     place(button, cap.place);
     button.dataset.code = codeOfVirtualKey(cap.vk) ?? '';
-    button.append(capPicture(cap));
+    button.append(capPicture(cap, this.facts.colours));
     let pressed = false;
     button.addEventListener('pointerdown', (event) => {
       if (event.button !== 0 || !this.isLive(cap.tag)) return;

@@ -36,6 +36,8 @@ export interface Facts {
   counterHint: string;
   pageControl: Place;
   pageCaption: string;
+  /// CSS colours of the reels' faces and the caps' pictures, by the window's names
+  colours: Record<string, string>;
 }
 
 export interface ReelState { position: number; type: number; maze: number; side: number; rim: number; shift: number; pins: number[] }

@@ -25,6 +25,7 @@ export class MachinePage {
 
   constructor(private readonly facts: Facts, private readonly module: T406Module, private readonly machine: PageMachine) {
     this.root = element('main', 'page-control', { 'aria-label': title });
+    for (const [name, colour] of Object.entries(facts.colours)) this.root.style.setProperty(`--${name}`, colour);
     const tab = element('div', 'tab', { role: 'heading', 'aria-level': '1' }, facts.pageCaption);
     const sheet = element('div', 'sheet', { id: 'TabSheet3' });
     const box = facts.pageControl;
