@@ -49,7 +49,7 @@ std::string ReadTextJson(const TPageMachine& page, const std::string& utf8) {
   return json{{"keys", list.keys.size()},
               {"error", list.fault ? NotUtf8Message(*list.fault, "The text") : std::string()},
               {"noCapQuestion", list.skippedNoCap.count > 0 ? NoCapQuestion(list.skippedNoCap) : std::string()},
-              {"deadQuestion", list.skippedDead.count > 0 ? DeadKeyQuestion(list.skippedDead, page.ModesText()) : std::string()}}
+              {"deadQuestion", list.skippedDead.count > 0 ? DeadKeyQuestion(list.skippedDead, page.Held().Modes()) : std::string()}}
       .dump();
 }
 

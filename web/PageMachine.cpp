@@ -106,13 +106,6 @@ std::string TPageMachine::UndoLabel() const {
   return next ? UndoWords(next) : std::string();
 }
 
-std::string TPageMachine::ModesText() const {
-  const auto item = [this](int selector) {
-    return std::string(layout::kSelectors[static_cast<std::size_t>(selector)].items[static_cast<std::size_t>(GetSelector(selector))]);
-  };
-  return "\"" + item(kDeCodeMode) + "\" with \"" + item(kMode30_10) + "\"";
-}
-
 std::string TPageMachine::TakeAppended() {
   std::string text = Cp1250ToUtf8(Appended);
   Appended.clear();

@@ -58,10 +58,6 @@ class TPageMachine : private SessionListener {
   std::string UndoLabel() const;
   bool Undo() { return Session.Undo(); }
 
-  /// Ciphering Mode and Character Mode as the selectors show them, for messages:
-  /// "Encipher" with "30 letters".
-  std::string ModesText() const;
-
   const TSession& Held() const { return Session; }
   /// The text added to the tape since the last call or the last cut.
   std::string TakeAppended();
