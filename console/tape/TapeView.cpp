@@ -102,7 +102,11 @@ void TTapeView::SelectAll() {
 }
 
 void TTapeView::Copy() const {
-  if (HasSelection()) QGuiApplication::clipboard()->setText(SelectedText());
+  if (HasSelection()) {
+    QGuiApplication::clipboard()->setText(SelectedText());
+  } else if (!FText.isEmpty()) {
+    QGuiApplication::clipboard()->setText(FText);
+  }
 }
 
 QString TTapeView::LineText(qsizetype line) const {
@@ -140,7 +144,7 @@ void TTapeView::EnsureVisible(qsizetype offset) {
 
 void TTapeView::AddEditActions(QMenu& menu) {
   QAction* copy = menu.addAction(tr("&Copy"), this, &TTapeView::Copy);
-  copy->setEnabled(HasSelection());
+  copy->setEnabled(!FText.isEmpty());
   QAction* selectAll = menu.addAction(tr("Select All"), this, &TTapeView::SelectAll);
   selectAll->setEnabled(!FText.isEmpty());
 }

@@ -44,7 +44,8 @@ class TTapeView : public QAbstractScrollArea {
   void SetSelection(qsizetype anchor, qsizetype cursor);
   /// Selects the whole tape.
   void SelectAll();
-  /// Puts the selected text on the clipboard; nothing happens without a selection.
+  /// Puts the selected text on the clipboard, or the whole tape when nothing is selected
+  /// (nothing for an empty tape).
   void Copy() const;
 
   /// The lines as laid out at the present width.

@@ -1,7 +1,5 @@
 // The operator's habits: the PC key map, and the shortcuts every desktop has.
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 
 #include "ContextMenus.h"
@@ -31,13 +29,7 @@ void TForm1::ShowPcKeys() {
   KeyboardPanel->ShowPcKeys(FKeyMap, FSession.Modes().deCodeMode, FSession.Modes().mode30_10);
 }
 
-void TForm1::CopyTape() {
-  if (Memo1->HasSelection()) {
-    Memo1->Copy();
-  } else if (!Memo1->Text().isEmpty()) {
-    QGuiApplication::clipboard()->setText(Memo1->Text());
-  }
-}
+void TForm1::CopyTape() { Memo1->Copy(); }
 
 void TForm1::ConnectShortcuts() {
   // Each acts at its release, as a cap strikes, and strikes nothing.

@@ -125,8 +125,12 @@ void TapeInteractionTest::rightButtonKeepsSelection() {
 void TapeInteractionTest::menuOffersCopyThenSelectAll() {
   std::unique_ptr<QMenu> menu(View().CreateContextMenu());
   QCOMPARE(ActionTexts(*menu), QStringList({QStringLiteral("Copy"), QStringLiteral("Select All")}));
-  QVERIFY(!menu->actions().at(0)->isEnabled());
+  // With nothing selected Copy takes the whole tape.
+  QVERIFY(menu->actions().at(0)->isEnabled());
   QVERIFY(menu->actions().at(1)->isEnabled());
+  menu->actions().at(0)->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->text(), View().Text());
+  QVERIFY(!View().HasSelection());
 
   View().SetSelection(0, 2);
   menu.reset(View().CreateContextMenu());
