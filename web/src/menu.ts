@@ -49,8 +49,9 @@ export function openMenu(groups: MenuGroups, x: number, y: number, returnFocus: 
     if (!menu.contains(event.relatedTarget as Node)) setTimeout(() => { if (open === menu && !menu.contains(document.activeElement)) closeMenu(); });
   });
   (document.querySelector('main') ?? document.body).append(menu);
-  menu.style.left = `${Math.min(x, window.innerWidth - menu.offsetWidth - 4)}px`;
-  menu.style.top = `${Math.min(y, window.innerHeight - menu.offsetHeight - 4)}px`;
+  // Inside the window where it fits; a window too small for it shows its start.
+  menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth - 4))}px`;
+  menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight - 4))}px`;
   open = menu;
   items.find((item) => item.getAttribute('aria-disabled') !== 'true')?.focus();
 }
