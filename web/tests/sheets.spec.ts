@@ -86,6 +86,19 @@ test('undo takes back the last keystroke, then a Rotor Phase with its tape', asy
   expect(await hands.counters()).toEqual(['000', String(expected.letter_count)]);
 });
 
+test('Clear Tape empties the tape and leaves reels and counters; undo brings it back', async ({ hands, page }) => {
+  await hands.setModes({ mode: 'encipher' });
+  await hands.pressCaps('HELLO WORLD');
+  const before = [await hands.positions(), await hands.counters()];
+  await hands.menu('Clear Tape');
+  expect(await hands.tape()).toBe('');
+  expect([await hands.positions(), await hands.counters()]).toEqual(before);
+  await hands.pressCaps('X');
+  await page.keyboard.press('Control+KeyZ');
+  await hands.menu('Undo Clear Tape');
+  expect(await hands.tape()).toBe('JNKZX E8L5U A');
+});
+
 test('the tape is copied and downloaded as it reads', async ({ hands, page }) => {
   await hands.setModes({ mode: 'encipher' });
   await hands.pressCaps('HELLO WORLD');
