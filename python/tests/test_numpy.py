@@ -65,3 +65,14 @@ def test_read_keys_names_caps_as_the_typed_text_does():
     assert t406.read_keys("5834", chars="numerals").tolist() == [0, 1, 3, 12]
     with pytest.raises(t406.NoCapError):
         t406.read_keys("5834")
+
+
+def test_an_array_of_any_shape_or_stride_is_coded_in_its_order():
+    keys = t406.read_keys("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG " * 10)[:400]
+    flat = t406.Session().code(keys)
+    grid = t406.Session().code(keys.reshape(20, 20))
+    assert grid.shape == (20, 20) and np.array_equal(grid.ravel(), flat)
+    wide = np.zeros(800, dtype=np.int8)
+    wide[::2] = keys
+    assert np.array_equal(t406.Session().code(wide[::2]), flat)
+    assert t406.Session().code(np.array([], dtype=np.int8)).shape == (0,)
