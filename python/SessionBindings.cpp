@@ -171,6 +171,15 @@ any is coded. The reels stay where the keys left them; undo forgets what it held
             return trace ? PythonOfJson(*trace) : py::none();
           },
           "The last keystroke as a dict with the fields of a t406-cli --trace line, or None.");
+  session.def("__repr__", [](ScriptSession& self) {
+    const TMachineModes modes = self.Modes();
+    std::string text = "<t406.Session";
+    for (const char* option : {"mode", "chars", "special", "print", "groups"}) {
+      text.append(" ").append(option).append("='").append(ModeWord(modes, option)).append("'");
+    }
+    text.append(" positions=").append(py::repr(py::tuple(py::cast(self.Positions()))).cast<std::string>());
+    return text.append(" tape=").append(std::to_string(py::len(py::str(self.Tape())))).append(" characters>");
+  });
   AddModeProperty(session, "mode", &ModeWords::mode, "Ciphering mode: plain, decipher or encipher.");
   AddModeProperty(session, "chars", &ModeWords::chars, "Character mode: letters or numerals.");
   AddModeProperty(session, "special", &ModeWords::special, "Special mode: rus (30 ch) or lat (26 ch).");

@@ -141,3 +141,10 @@ def test_setting_positions_or_a_key_starts_afresh_from_them():
     session.apply_key(key)
     assert session.key == session.start_key == key
     assert session.type("HELLO") == t406.Session(key=key).type("HELLO")
+
+
+def test_a_session_shows_its_modes_positions_and_tape_length():
+    session = t406.Session(mode="decipher", groups="off")
+    session.type("JNKZX")
+    assert repr(session) == ("<t406.Session mode='decipher' chars='letters' special='rus' print='letters' groups='off'"
+                             " positions=" + repr(session.positions) + " tape=5 characters>")
