@@ -11,6 +11,7 @@
 #include "KeyEnableTable.h"
 #include "ReelAlphabet.h"
 #include "ReelLook.h"
+#include "T406Version.h"
 #include "TextCodec.h"
 
 namespace t406 {
@@ -103,7 +104,8 @@ std::string PageFactsJson() {
               {"counterHint", layout::kLblCountHint},
               {"pageControl", Place(layout::kPageControl1)},
               {"pageCaption", layout::kTabSheet3Caption},
-              {"colours", Colours()}}
+              {"colours", Colours()},
+              {"version", version::kShown}}
       .dump();
 }
 

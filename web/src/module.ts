@@ -38,6 +38,8 @@ export interface Facts {
   pageCaption: string;
   /// CSS colours of the reels' faces and the caps' pictures, by the window's names
   colours: Record<string, string>;
+  /// the three numbers the window's caption shows
+  version: string;
 }
 
 export interface ReelState { position: number; type: number; maze: number; side: number; rim: number; shift: number; pins: number[] }

@@ -1,7 +1,7 @@
 // The page for keyboard and screen-reader users: no accessibility violations, names,
 // roles and values as the window gives them, and every act reached by keys alone.
 import AxeBuilder from '@axe-core/playwright';
-import { cliRun, expect, test } from './fixtures';
+import { cli, cliRun, expect, test } from './fixtures';
 
 test('axe finds no violations on the page, with a settings face, a menu and a dialog open', async ({ hands, page }) => {
   const check = async () => expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
@@ -23,6 +23,8 @@ test('controls carry the names, roles and values of the window', async ({ hands,
   await expect(page.getByRole('button', { name: 'H, Р, 7' })).toBeVisible();
   await expect(page.getByRole('button', { name: 'Space' })).toBeVisible();
   await expect(page.getByRole('button', { name: 'Group counter' })).toHaveText('000');
+  // The window's caption; the title reads its run of blanks as one.
+  expect(await page.title()).toBe(`Tolvan T406-8B version: ${cli(['--version']).match(/\d+\.\d+\.\d+/)![0]}`);
   await expect(page.getByRole('radio', { name: 'Plain text' })).toBeChecked();
   await expect(page.getByRole('radio', { name: 'ON' })).toBeChecked();
   await expect(page.getByRole('textbox', { name: 'Tape' })).toHaveAttribute('aria-readonly', 'true');
