@@ -15,7 +15,7 @@ function chromium(): string {
 
 export default defineConfig({
   testDir: './tests',
-  testMatch: '*.spec.ts',
+  testMatch: '*.test.ts',
   timeout: 60_000,
   workers: 4,
   reporter: [['line']],
