@@ -111,9 +111,11 @@ std::size_t TSession::TypeKeys(const std::vector<std::int8_t>& keys, const Typin
   std::size_t done = 0;
   while (done < keys.size()) {
     const std::size_t end = std::min(keys.size(), done + kKeysPerStep);
-    if (end == keys.size() && FKeepsUndo) {
+    // The last key of each step is noted as the stroke now last, so that a text cancelled
+    // at the step ends on the stroke it really struck last.
+    if (FKeepsUndo) {
       StrikeRun(keys.data() + done, keys.data() + end - 1);
-      FHistory.NoteStroke(keys.back(), FMachine, FPrinter);
+      FHistory.NoteStroke(keys[end - 1], FMachine, FPrinter);
       StrikeRun(keys.data() + end - 1, keys.data() + end);
     } else {
       StrikeRun(keys.data() + done, keys.data() + end);

@@ -65,6 +65,13 @@ TEST(TypedTextTest, CancelStopsAtTheStepAndUndoTakesAllBack) {
   StrikeAll(part, std::vector<std::int8_t>(keys.begin(), keys.begin() + TSession::kKeysPerStep));
   EXPECT_EQ(StateOf(session), StateOf(part));
   EXPECT_FALSE(session.IsTyping());
+  // The stroke now last is the last one struck, as its record struck again shows.
+  const std::optional<StrokeRecord> last = session.LastStroke();
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->key, keys[TSession::kKeysPerStep - 1]);
+  TSession beforeLast(WindowModes(kEncipher));
+  StrikeAll(beforeLast, std::vector<std::int8_t>(keys.begin(), keys.begin() + TSession::kKeysPerStep - 1));
+  EXPECT_EQ(last->trace.positionsBefore, beforeLast.Machine().Positions());
   session.Undo();
   EXPECT_EQ(StateOf(session), before);
 }
