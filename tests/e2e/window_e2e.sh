@@ -2,7 +2,8 @@
 # The real window on a real X display, driven as an operator drives it: mouse clicks on
 # the selectors and the reset button, typing on PC keys under the US, Russian and Czech
 # layouts, the tape read back through its own context menu and the clipboard, a held
-# key, the PC key map by place and by letter, the usual shortcuts, and a reel's two faces.
+# key, the PC key map by place and by letter, the usual shortcuts, a reel's two faces, and a
+# key list given as FILE, chosen in its chooser.
 # Screenshots of each step go to the output folder.
 # A key put on the clipboard by another program is pasted through the tape's menu and a
 # message typed against it.
@@ -345,6 +346,35 @@ step_key_sheet() {
   e2e_screenshot "$out" key-encipher
 }
 
+# A month's list of t406-cli given as FILE: the window opens with the chooser of its keys;
+# 12 and Enter typed there apply key 12, and HELLO typed in "Encipher" prints what t406-cli
+# prints with --key-file month.txt --key-number 12.
+step_key_list() {
+  local month=$runtime/month.txt expected chooser
+  "$cli" --keygen 31 --seed 7 >"$month" || e2e_fail "t406-cli --keygen failed"
+  expected=$("$cli" --key-file "$month" --key-number 12 HELLO) || e2e_fail "t406-cli --key-number failed"
+  E2E_APP_ARGS=("$month")
+  e2e_start_program "$program" "$out/program-list.log" XDG_RUNTIME_DIR="$runtime"
+  E2E_APP_ARGS=()
+  win=$(e2e_find_window)
+  e2e_wait_for 10 eval 'timeout 5 xdotool search --onlyvisible --name "^Choose a Key$" >/dev/null' ||
+    e2e_fail "t406 month.txt showed no chooser of the list's keys"
+  chooser=$(timeout 5 xdotool search --onlyvisible --name "^Choose a Key$" | head -n1)
+  win=$(timeout 5 xdotool search --onlyvisible --name "^$TITLE\$" | head -n1)
+  [[ -n $win ]] || e2e_fail "the main window did not show beside the chooser"
+  e2e_screenshot "$out" key-list-chooser
+  e2e_set_layout us
+  e2e_focus "$chooser"
+  e2e_keys 1 2 Return
+  e2e_wait_for 5 eval '! timeout 5 xdotool search --onlyvisible --name "^Choose a Key$" >/dev/null' ||
+    e2e_fail "Enter did not close the chooser"
+  e2e_focus "$win"
+  choose_mode 2
+  type_keys us "h:43 e:26 l:46 l:46 o:32"
+  expect_tape "$expected" "key 12 of month.txt chosen, HELLO enciphered"
+  e2e_screenshot "$out" key-list-hello
+}
+
 # Closes the window as a window manager's close button would; the program must end by
 # itself with exit code 0 and without a sanitizer report.
 step_close() {
@@ -379,6 +409,8 @@ step_space_after_reset
 step_reel_faces
 step_key_sheet
 expect_no_listening_socket "after every step"
+step_close
+step_key_list
 step_close
 e2e_cleanup
 rm -rf "$runtime"

@@ -84,10 +84,13 @@ e2e_start_xvfb() {
 }
 
 # Starts the program on the display with the xcb platform; environment in "$@".
+# The arguments the program is started with (none unless a step sets them).
+E2E_APP_ARGS=()
+
 e2e_start_program() {
   local program=$1 log=$2
   shift 2
-  env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$program" >"$log" 2>&1 &
+  env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$program" "${E2E_APP_ARGS[@]}" >"$log" 2>&1 &
   E2E_APP_PID=$!
   e2e_log "program (pid $E2E_APP_PID): $program"
 }
