@@ -109,3 +109,20 @@ test('arrows and settings faces set a reel as t406-cli does', async ({ hands, pa
   expect(await hands.tape()).toBe(expected.tape);
   expect(await hands.positions()).toEqual(expected.positions);
 });
+
+// The PC keys by place, as the window reads them: the keys of a US keyboard's letter
+// rows strike the caps at the same places (the Y and Z keys swapped, as on the machine).
+const keysByPlace: [string, string][] = [
+  ['KeyQ', '2'], ['KeyW', 'W'], ['KeyY', 'Z'], ['KeyP', 'P'], ['BracketLeft', 'Q'],
+  ['KeyA', '7'], ['Semicolon', '5'], ['KeyZ', 'Y'], ['KeyM', 'M'], ['Comma', 'A'], ['Period', '8'], ['Space', ' '],
+];
+
+test('each PC key strikes the cap at its place, whatever it types', async ({ hands, page }) => {
+  await hands.setModes({ mode: 'plain' });
+  for (const [code] of keysByPlace) await page.keyboard.press(code);
+  expect(await hands.tape()).toBe(cliRun(['--mode', 'plain', keysByPlace.map(([, cap]) => cap).join('')]).tape);
+  await page.keyboard.press('Digit1');
+  await page.keyboard.press('Numpad5');
+  await page.keyboard.press('Quote');
+  expect(await hands.tape()).toBe(cliRun(['--mode', 'plain', keysByPlace.map(([, cap]) => cap).join('')]).tape);
+});

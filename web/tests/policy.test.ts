@@ -39,3 +39,16 @@ test('the page asks only its own files and keeps no cookie or storage', async ({
   expect(await page.context().cookies()).toEqual([]);
   expect(await page.evaluate(() => localStorage.length + sessionStorage.length)).toBe(0);
 });
+
+test('the server answers only GET and HEAD of its own files', async ({ request, site }) => {
+  const status = async (path: string, method = 'GET') => (await request.fetch(site + path, { method })).status();
+  expect(await status('')).toBe(200);
+  expect(await status('t406.wasm', 'HEAD')).toBe(200);
+  expect(await status('app.js', 'POST')).toBe(405);
+  expect(await status('%2e%2e/%2e%2e/CMakeCache.txt')).toBe(404);
+  expect(await status('%E0%A4%A')).toBe(400);
+  expect(await status('nothing.js')).toBe(404);
+  const wasm = await request.get(site + 't406.wasm');
+  expect(wasm.headers()['content-type']).toBe('application/wasm');
+  expect(wasm.headers()['content-security-policy']).toContain(required);
+});
