@@ -78,7 +78,7 @@ ReelOption ParseReelOption(std::string_view value) {
   ReelOption option;
   const std::u32string_view reel = std::u32string_view(text).substr(0, colon);
   option.reel = Number(reel);
-  if (option.reel < 1 || option.reel > TCipherMachine::kReels) {
+  if (option.reel < 1 || option.reel > kReelCount) {
     throw UsageError(context + ": the reel number N must be 1..10, not \"" + Utf32ToUtf8(reel) + "\"");
   }
   option.setting.type = Setting(context, "TYPE", items[0], 9);
@@ -91,7 +91,7 @@ ReelOption ParseReelOption(std::string_view value) {
   return option;
 }
 
-std::array<int, TCipherMachine::kReels> ParsePositions(std::string_view value) {
+std::array<int, kReelCount> ParsePositions(std::string_view value) {
   const std::string context = "--pos " + std::string(value);
   const std::u32string text = Decode("--pos", value);
   std::vector<std::u32string_view> items;
@@ -105,11 +105,11 @@ std::array<int, TCipherMachine::kReels> ParsePositions(std::string_view value) {
       }
     }
   }
-  if (items.size() != TCipherMachine::kReels) {
+  if (items.size() != kReelCount) {
     throw UsageError(context + ": expected 10 positions (reel 1 first), not " + std::to_string(items.size()));
   }
-  std::array<int, TCipherMachine::kReels> positions{};
-  for (int i = 0; i < TCipherMachine::kReels; ++i) {
+  std::array<int, kReelCount> positions{};
+  for (int i = 0; i < kReelCount; ++i) {
     positions[i] = Setting(context, "the position of reel " + std::to_string(i + 1), items[i], 29);
   }
   return positions;

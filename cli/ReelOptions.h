@@ -18,6 +18,6 @@ struct ReelOption {
 /// take letters of the reel alphabet. Throws UsageError naming what is wrong.
 ReelOption ParseReelOption(std::string_view value);
 /// Reads a --pos value: ten comma-separated positions, or a word of ten reel letters.
-std::array<int, TCipherMachine::kReels> ParsePositions(std::string_view value);
+std::array<int, kReelCount> ParsePositions(std::string_view value);
 
 }  // namespace t406

@@ -101,14 +101,14 @@ constexpr std::array<ByteRow, 3> kExit = [] {
 
 void TCipherMachine::ApplyStartSettings() {
   for (TCipherReel& reel : Reels) reel.SetReelSeries(p6K);
-  for (int n = 1; n <= kReels; ++n) Reel(n).SetIndexReelName(n - 1);
-  for (int n = 1; n <= kReels; ++n) Reel(n).SetIndexWiringMazeModulName(n - 1);
-  for (int n = 1; n <= kReels; ++n) Reel(n).SetDirection(n % 2 == 1 ? pDown : pUp);
+  for (int n = 1; n <= kReelCount; ++n) Reel(n).SetIndexReelName(n - 1);
+  for (int n = 1; n <= kReelCount; ++n) Reel(n).SetIndexWiringMazeModulName(n - 1);
+  for (int n = 1; n <= kReelCount; ++n) Reel(n).SetDirection(n % 2 == 1 ? pDown : pUp);
 }
 
-std::array<int, TCipherMachine::kReels> TCipherMachine::Positions() const {
-  std::array<int, kReels> positions{};
-  for (int n = 1; n <= kReels; ++n) positions[n - 1] = Reel(n).GetIndexActCipher();
+std::array<int, kReelCount> TCipherMachine::Positions() const {
+  std::array<int, kReelCount> positions{};
+  for (int n = 1; n <= kReelCount; ++n) positions[n - 1] = Reel(n).GetIndexActCipher();
   return positions;
 }
 
@@ -162,12 +162,12 @@ int TCipherMachine::CipherKeyByReels(int key, int deCodeMode) const {
   if (c < 0) return -1;
   auto forward = [this](int x, int) {
     int s = ToStack(x);
-    for (int n = kReels; n >= 1; --n) s = Reel(n).CodeRigthToLeft(s);
+    for (int n = kReelCount; n >= 1; --n) s = Reel(n).CodeRigthToLeft(s);
     return ToPlate(s);
   };
   auto backward = [this](int y) {
     int s = ToStack(y);
-    for (int n = 1; n <= kReels; ++n) s = Reel(n).CodeLeftToRight(s);
+    for (int n = 1; n <= kReelCount; ++n) s = Reel(n).CodeLeftToRight(s);
     return ToPlate(s);
   };
   const int e = Walk(c, deCodeMode, forward, backward);
@@ -210,20 +210,20 @@ template <class Position>
 int TCipherMachine::FoldedCode(int key, int deCodeMode, Position&& position) const {
   unsigned s = kKeyStack[ModeIndex][key];
   if (s == kNone) return -1;
-  std::array<const std::uint8_t*, kReels> row{};  // reel n at n - 1, at its position
-  for (int n = 0; n < kReels; ++n) row[n] = Reels[n].RowAt(position(n));
+  std::array<const std::uint8_t*, kReelCount> row{};  // reel n at n - 1, at its position
+  for (int n = 0; n < kReelCount; ++n) row[n] = Reels[n].RowAt(position(n));
   const TurnRow& turn = Turn[deCodeMode == kEncipher][position(0)];
   const ByteRow& exit = kExit[ModeIndex];
   unsigned t = 0;
   for (int pass = 1;; ++pass) {
-    for (int n = kReels - 1; n >= 1; --n) s = row[n][s];
+    for (int n = kReelCount - 1; n >= 1; --n) s = row[n][s];
     t = turn[s];
     if (t < kLoop) break;
     if (t == kBroken || pass == kMaxPasses) return -1;
     s = t - kLoop;
   }
   for (int pass = 1;; ++pass) {
-    for (int n = 1; n < kReels; ++n) t = row[n][TCipherReel::kRowBack + t];
+    for (int n = 1; n < kReelCount; ++n) t = row[n][TCipherReel::kRowBack + t];
     const unsigned v = exit[t];
     if (v < kLoop) return v == kNoKey ? -1 : static_cast<int>(v);
     if (pass == kMaxPasses) return -1;
@@ -276,12 +276,12 @@ void StepAhead(const Moves& moves, Places& now) {
 
 void TCipherMachine::CodeAhead(std::span<const std::int8_t> keys, int deCodeMode, std::int8_t* results,
                                bool moveReels) {
-  std::array<std::array<std::uint8_t, kReels>, kRunStretch> at;
+  std::array<std::array<std::uint8_t, kReelCount>, kRunStretch> at;
   const Moves moves(Reels);
   Places now{};
-  for (int n = 0; n < kReels; ++n) now[n] = static_cast<unsigned>(Reels[n].GetIndexActCipher());
+  for (int n = 0; n < kReelCount; ++n) now[n] = static_cast<unsigned>(Reels[n].GetIndexActCipher());
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    for (int n = 0; n < kReels; ++n) at[i][n] = static_cast<std::uint8_t>(now[n]);
+    for (int n = 0; n < kReelCount; ++n) at[i][n] = static_cast<std::uint8_t>(now[n]);
     StepAhead<2, 4, 6, 8, 10>(moves, now);
     StepAhead<9, 7, 5, 3, 1>(moves, now);
   }
@@ -290,7 +290,7 @@ void TCipherMachine::CodeAhead(std::span<const std::int8_t> keys, int deCodeMode
     results[i] = static_cast<std::int8_t>(FoldedCode(key, deCodeMode, [&at, i](int n) { return at[i][n]; }));
   }
   if (!moveReels) return;
-  for (int n = 0; n < kReels; ++n) Reels[n].StoreIndexActCipher(static_cast<int>(now[n]));
+  for (int n = 0; n < kReelCount; ++n) Reels[n].StoreIndexActCipher(static_cast<int>(now[n]));
 }
 
 int TCipherMachine::CipherKeyByStackMap(int key, int deCodeMode) const {
@@ -317,7 +317,7 @@ int TCipherMachine::CipherKeyTraced(int key, int deCodeMode, CipherTrace& trace)
   trace = CipherTrace{};
   trace.key = key;
   trace.positionsBefore = Positions();
-  for (int n = 1; n <= kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     trace.directions[n - 1] = Reel(n).GetDirection();
     trace.reelTypes[n - 1] = Reel(n).GetIndexReelName();
     trace.mazeSides[n - 1] = Reel(n).GetWiringMazeModulSide();
@@ -330,8 +330,8 @@ int TCipherMachine::CipherKeyTraced(int key, int deCodeMode, CipherTrace& trace)
     pass.keyboardContact = c;
     pass.entryPlate = x;
     pass.stack[0] = ToStack(x);
-    for (int n = kReels; n >= 1; --n) pass.stack[kReels + 1 - n] = Reel(n).CodeRigthToLeft(pass.stack[kReels - n]);
-    pass.reflectorPlate = ToPlate(pass.stack[kReels]);
+    for (int n = kReelCount; n >= 1; --n) pass.stack[kReelCount + 1 - n] = Reel(n).CodeRigthToLeft(pass.stack[kReelCount - n]);
+    pass.reflectorPlate = ToPlate(pass.stack[kReelCount]);
     trace.forward.push_back(pass);
     return pass.reflectorPlate;
   };
@@ -339,8 +339,8 @@ int TCipherMachine::CipherKeyTraced(int key, int deCodeMode, CipherTrace& trace)
     StackPass pass;
     pass.reflectorPlate = y;
     pass.stack[0] = ToStack(y);
-    for (int n = 1; n <= kReels; ++n) pass.stack[n] = Reel(n).CodeLeftToRight(pass.stack[n - 1]);
-    pass.entryPlate = ToPlate(pass.stack[kReels]);
+    for (int n = 1; n <= kReelCount; ++n) pass.stack[n] = Reel(n).CodeLeftToRight(pass.stack[n - 1]);
+    pass.entryPlate = ToPlate(pass.stack[kReelCount]);
     pass.keyboardContact = kEntryInverse[pass.entryPlate];
     trace.backward.push_back(pass);
     return pass.entryPlate;
@@ -354,7 +354,7 @@ TCipherMachine::StackMap TCipherMachine::BuildStackMap() const {
   StackMap map{};
   for (int i = 0; i < kContacts; ++i) map[i] = static_cast<std::int16_t>(i);
   StackMap next{};
-  for (int n = kReels; n >= 1; --n) {
+  for (int n = kReelCount; n >= 1; --n) {
     Reel(n).CodeRigthToLeft(next.data(), map.data());
     map = next;
   }

@@ -58,7 +58,6 @@ struct CipherTrace {
 class TCipherMachine {
  public:
   using StackMap = std::array<std::int16_t, kContacts>;
-  static constexpr int kReels = kReelCount;
 
   /// Ten new reels (user series, position 0) and mode index 0.
   TCipherMachine() = default;
@@ -71,7 +70,7 @@ class TCipherMachine {
   TCipherReel& Reel(int n) { return Reels[n - 1]; }
   const TCipherReel& Reel(int n) const { return Reels[n - 1]; }
   /// The ten positions, reel 1 first.
-  std::array<int, kReels> Positions() const;
+  std::array<int, kReelCount> Positions() const;
 
   int GetModeIndex() const { return ModeIndex; }
   /// ModeIndex := 2 with "10 numerals", else 1 with "LAT  (26 ch)", else 0.
@@ -217,7 +216,7 @@ class TCipherMachine {
     a.StepQuietly(1);
   }
 
-  std::array<TCipherReel, kReels> Reels{};
+  std::array<TCipherReel, kReelCount> Reels{};
   int ModeIndex = 0;
   alignas(64) TurnTable Turn{};
   std::uint64_t TurnStamp = 0;

@@ -17,8 +17,8 @@ Json Contact(int contact) { return contact < 0 ? Json(nullptr) : Json(contact); 
 /// The contact leaving each reel, in the order the signal meets the reels.
 Json AfterReels(const StackPass& pass, bool forward) {
   Json after = Json::object();
-  for (int i = 1; i <= TCipherMachine::kReels; ++i) {
-    const int reel = forward ? TCipherMachine::kReels + 1 - i : i;
+  for (int i = 1; i <= kReelCount; ++i) {
+    const int reel = forward ? kReelCount + 1 - i : i;
     after[std::to_string(reel)] = pass.stack[i];
   }
   return after;
@@ -56,7 +56,7 @@ Json BackwardPasses(const CipherTrace& trace) {
 
 Json SteppedReels(const StepReport& steps) {
   Json reels = Json::array();
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     if (steps.Stepped(n)) reels.push_back(n);
   }
   return reels;
@@ -88,7 +88,7 @@ void AddCoding(Json& json, const StrokeRecord& record) {
 }  // namespace
 
 Json StrokeJson(int stroke, const StrokeRecord& record,
-                const std::array<int, TCipherMachine::kReels>& positions) {
+                const std::array<int, kReelCount>& positions) {
   Json json{{"stroke", stroke}, {"key", record.key}, {"cap", CapName(record.key)}};
   if (record.plain) {
     json["plain_text"] = true;

@@ -26,7 +26,7 @@ const char* UndoWords(std::optional<UndoKind> next) {
 void UndoHistory::Record(UndoKind kind, const TCipherMachine& machine, const TPrinter& printer) {
   Step step;
   step.kind = kind;
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     step.positions[static_cast<std::size_t>(n - 1)] = static_cast<std::int8_t>(machine.Reel(n).GetIndexActCipher());
   }
   step.printer = printer.Mark();
@@ -51,7 +51,7 @@ bool UndoHistory::Undo(TCipherMachine& machine, TPrinter& printer) {
   Step step = std::move(Steps.back());
   Steps.pop_back();
   // Only the reels that moved redraw their faces.
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     const int position = step.positions[static_cast<std::size_t>(n - 1)];
     if (machine.Reel(n).GetIndexActCipher() != position) machine.Reel(n).SetIndexActCipher(position);
   }

@@ -23,7 +23,7 @@ const char* UndoWords(std::optional<UndoKind> next);
 /// counters and figure shift before it.
 struct StrokeBefore {
   int key = -1;
-  std::array<int, TCipherMachine::kReels> positions{};
+  std::array<int, kReelCount> positions{};
   PrinterMark printer;
 };
 
@@ -55,7 +55,7 @@ class UndoHistory {
  private:
   struct Step {
     UndoKind kind = UndoKind::Keystroke;
-    std::array<std::int8_t, TCipherMachine::kReels> positions{};
+    std::array<std::int8_t, kReelCount> positions{};
     PrinterMark printer;
     std::string emptiedTape;
     std::optional<StrokeBefore> stroke;

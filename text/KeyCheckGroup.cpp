@@ -23,7 +23,7 @@ const TCipherMachine& StartedMachine() {
 /// The key's settings stored into a machine no face shows, each reel rebuilt once
 /// rather than once per setting, as its writers would.
 void StoreKey(TCipherMachine& machine, const TKeySettings& key) {
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     TCipherReel& reel = machine.Reel(n);
     const ReelSetting& setting = key.reels[n - 1];
     reel.SetReelSeries(key.series);

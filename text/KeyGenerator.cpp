@@ -36,10 +36,10 @@ std::uint64_t SystemRandom() {
 #endif
 
 /// Fisher-Yates: entry i of the result is drawn from the entries not yet placed.
-std::array<int, TCipherMachine::kReels> Permutation(KeySource& source) {
-  std::array<int, TCipherMachine::kReels> values{};
+std::array<int, kReelCount> Permutation(KeySource& source) {
+  std::array<int, kReelCount> values{};
   std::iota(values.begin(), values.end(), 0);
-  for (int i = TCipherMachine::kReels - 1; i > 0; --i) std::swap(values[i], values[source.Below(i + 1)]);
+  for (int i = kReelCount - 1; i > 0; --i) std::swap(values[i], values[source.Below(i + 1)]);
   return values;
 }
 
@@ -70,7 +70,7 @@ TKeySettings RandomKey(KeySource& source, TReelSeries series) {
   key.series = series;
   const auto types = Permutation(source);
   const auto mazes = Permutation(source);
-  for (int i = 0; i < TCipherMachine::kReels; ++i) {
+  for (int i = 0; i < kReelCount; ++i) {
     ReelSetting& reel = key.reels[i];
     reel.type = types[i];
     reel.maze = mazes[i];

@@ -61,7 +61,7 @@ TReelSeries Series(const Json& settings) {
   throw RecordFault{"series: must be 6k or 3k, found " + Quoted(word)};
 }
 
-void Reel(const Json& value, TKeySettings& key, std::array<bool, TCipherMachine::kReels>& seen) {
+void Reel(const Json& value, TKeySettings& key, std::array<bool, kReelCount>& seen) {
   const std::u32string text = Text(value, "reel");
   const std::string quoted = "reel " + Quoted(text) + ": ";
   const std::size_t colon = text.find(U':');
@@ -84,7 +84,7 @@ void Reel(const Json& value, TKeySettings& key, std::array<bool, TCipherMachine:
   if (reel.rim < 0 || reel.shift < 0) throw RecordFault{quoted + "RIM and SHIFT must be 0..29 or reel letters"};
 }
 
-std::array<int, TCipherMachine::kReels> Positions(const Json& settings) {
+std::array<int, kReelCount> Positions(const Json& settings) {
   const std::u32string text = Text(Member(settings, "pos"), "pos");
   std::vector<std::u32string> items;
   if (text.find(U',') != std::u32string::npos) {
@@ -93,9 +93,9 @@ std::array<int, TCipherMachine::kReels> Positions(const Json& settings) {
     for (const char32_t ch : text) items.emplace_back(1, ch);
   }
   const std::string quoted = "pos " + Quoted(text) + ": ";
-  if (items.size() != TCipherMachine::kReels) throw RecordFault{quoted + "expected ten positions, reel 1 first"};
-  std::array<int, TCipherMachine::kReels> positions{};
-  for (int i = 0; i < TCipherMachine::kReels; ++i) {
+  if (items.size() != kReelCount) throw RecordFault{quoted + "expected ten positions, reel 1 first"};
+  std::array<int, kReelCount> positions{};
+  for (int i = 0; i < kReelCount; ++i) {
     positions[i] = Setting(items[i], kContacts - 1);
     if (positions[i] < 0) {
       throw RecordFault{quoted + "the position of reel " + std::to_string(i + 1) + " must be 0..29 or a reel letter"};
@@ -111,8 +111,8 @@ TKeySettings KeyOf(const Json& record) {
   TKeySettings key;
   key.series = Series(settings);
   const Json& reels = Member(settings, "reel");
-  if (!reels.is_array() || reels.size() != TCipherMachine::kReels) throw RecordFault{"reel: expected ten reels"};
-  std::array<bool, TCipherMachine::kReels> seen{};
+  if (!reels.is_array() || reels.size() != kReelCount) throw RecordFault{"reel: expected ten reels"};
+  std::array<bool, kReelCount> seen{};
   for (const Json& reel : reels) Reel(reel, key, seen);
   key.positions = Positions(settings);
   return key;

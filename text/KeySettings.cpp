@@ -10,19 +10,19 @@ ReelSetting SettingOf(const TCipherReel& reel) {
 
 }  // namespace
 
-const std::array<ReelSetting, TCipherMachine::kReels>& StartReelSettings() {
-  static const std::array<ReelSetting, TCipherMachine::kReels> reels = [] {
+const std::array<ReelSetting, kReelCount>& StartReelSettings() {
+  static const std::array<ReelSetting, kReelCount> reels = [] {
     TCipherMachine machine;
     machine.ApplyStartSettings();
-    std::array<ReelSetting, TCipherMachine::kReels> settings{};
-    for (int n = 1; n <= TCipherMachine::kReels; ++n) settings[n - 1] = SettingOf(machine.Reel(n));
+    std::array<ReelSetting, kReelCount> settings{};
+    for (int n = 1; n <= kReelCount; ++n) settings[n - 1] = SettingOf(machine.Reel(n));
     return settings;
   }();
   return reels;
 }
 
 void ApplyKeySettings(TCipherMachine& machine, const TKeySettings& key) {
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     TCipherReel& reel = machine.Reel(n);
     const ReelSetting& setting = key.reels[n - 1];
     reel.SetReelSeries(key.series);
@@ -38,7 +38,7 @@ void ApplyKeySettings(TCipherMachine& machine, const TKeySettings& key) {
 TKeySettings KeySettingsOf(const TCipherMachine& machine) {
   TKeySettings key;
   key.series = machine.Reel(1).GetReelSeries();
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     key.reels[n - 1] = SettingOf(machine.Reel(n));
   }
   key.positions = machine.Positions();

@@ -18,13 +18,13 @@ struct ReelSetting {
 };
 
 /// The reels' settings as the machine's start settings leave them, reel 1 first.
-const std::array<ReelSetting, TCipherMachine::kReels>& StartReelSettings();
+const std::array<ReelSetting, kReelCount>& StartReelSettings();
 
 /// A key: the reel series, the settings of reels 1 to 10 and their start positions.
 struct TKeySettings {
   TReelSeries series = p6K;
-  std::array<ReelSetting, TCipherMachine::kReels> reels = StartReelSettings();
-  std::array<int, TCipherMachine::kReels> positions{};
+  std::array<ReelSetting, kReelCount> reels = StartReelSettings();
+  std::array<int, kReelCount> positions{};
   friend bool operator==(const TKeySettings&, const TKeySettings&) = default;
 };
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int kLastType = 9;
 constexpr int kLastLetter = kContacts - 1;
 constexpr std::size_t kReelToken = 5;
-constexpr std::size_t kParts = 2 + TCipherMachine::kReels;  // series, reels, positions
+constexpr std::size_t kParts = 2 + kReelCount;  // series, reels, positions
 
 /// A refusal of the key, carried out of the readers below.
 struct KeyRefusal {
@@ -79,12 +79,12 @@ ReelSetting ReelToken(int n, std::u32string_view token) {
   return setting;
 }
 
-std::array<int, TCipherMachine::kReels> PositionsToken(std::u32string_view token) {
-  if (token.size() != TCipherMachine::kReels) {
+std::array<int, kReelCount> PositionsToken(std::u32string_view token) {
+  if (token.size() != kReelCount) {
     throw KeyRefusal{"positions: expected ten reel letters, reel 1 first, found " + Quoted(token)};
   }
-  std::array<int, TCipherMachine::kReels> positions{};
-  for (int i = 0; i < TCipherMachine::kReels; ++i) {
+  std::array<int, kReelCount> positions{};
+  for (int i = 0; i < kReelCount; ++i) {
     positions[i] = Letter("reel " + std::to_string(i + 1) + ": position", token[i], kLastLetter);
   }
   return positions;
@@ -123,14 +123,14 @@ TKeySettings Key(std::u32string_view text) {
   key.series = Series(tokens[0]);
   // Five characters after the positions are a check group that lost its "=".
   if (equals == std::u32string_view::npos && tokens.size() == kParts + 1 && tokens.back().size() == kCheckGroupSize &&
-      tokens[kParts - 1].size() == TCipherMachine::kReels) {
+      tokens[kParts - 1].size() == kReelCount) {
     throw KeyRefusal{"found " + Quoted(tokens.back()) + " after the positions: the check group must follow '='"};
   }
   if (tokens.size() != kParts) {
     throw KeyRefusal{"expected the series, ten reels and the positions (12 parts), found " +
                    std::to_string(tokens.size()) + " part" + (tokens.size() == 1 ? "" : "s")};
   }
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) key.reels[n - 1] = ReelToken(n, tokens[n]);
+  for (int n = 1; n <= kReelCount; ++n) key.reels[n - 1] = ReelToken(n, tokens[n]);
   key.positions = PositionsToken(tokens.back());
   if (equals != std::u32string_view::npos) Check(key, text.substr(equals + 1));
   return key;

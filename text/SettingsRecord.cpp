@@ -9,7 +9,7 @@ std::string ReelSettingWord(int reel, const ReelSetting& setting) {
          std::to_string(setting.side) + "," + std::to_string(setting.rim) + "," + std::to_string(setting.shift);
 }
 
-std::string PositionsWord(const std::array<int, TCipherMachine::kReels>& positions) {
+std::string PositionsWord(const std::array<int, kReelCount>& positions) {
   std::string word;
   for (const int position : positions) {
     if (!word.empty()) word += ',';
@@ -21,7 +21,7 @@ std::string PositionsWord(const std::array<int, TCipherMachine::kReels>& positio
 nlohmann::ordered_json SettingsRecord(const TMachineModes& modes, const TKeySettings& key) {
   using Json = nlohmann::ordered_json;
   Json reels = Json::array();
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) reels.push_back(ReelSettingWord(n, key.reels[n - 1]));
+  for (int n = 1; n <= kReelCount; ++n) reels.push_back(ReelSettingWord(n, key.reels[n - 1]));
   return Json{
       {"mode", kModeWords[modes.deCodeMode]},       {"chars", kCharsWords[modes.mode30_10]},
       {"special", kSpecialWords[modes.specialMode]}, {"print", kPrintWords[modes.printingMode]},

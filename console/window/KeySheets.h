@@ -24,7 +24,7 @@ class TKeySheets : public QObject {
   Q_OBJECT
 
  public:
-  using Views = std::array<TCipherReelView*, TCipherMachine::kReels>;
+  using Views = std::array<TCipherReelView*, kReelCount>;
 
   /// Works on the session's reels and their faces; message boxes and dialogs go over
   /// `window`.

@@ -176,7 +176,7 @@ class TForm1 : public QWidget, private SessionListener {
   QWidget* TabSheet3 = nullptr;
   QWidget* TabSheet1 = nullptr;
   std::array<QLabel*, 10> ReelNumberLabels{};
-  std::array<TCipherReelView*, TCipherMachine::kReels> CipherReelViews{};
+  std::array<TCipherReelView*, kReelCount> CipherReelViews{};
   TRadioGroup* rgPrintingMode = nullptr;
   TRadioGroup* rgSpecialMode = nullptr;
   TRadioGroup* rgDeCodeMode = nullptr;

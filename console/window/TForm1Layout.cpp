@@ -124,7 +124,7 @@ void TForm1::CreateKeyboard() {
 }
 
 void TForm1::CreateReels() {
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     auto* view = new TCipherReelView(FSession.Reel(n), TabSheet3);
     view->setObjectName(QStringLiteral("CipherReelView%1").arg(n));
     view->SetBevelKind(bkTile);

@@ -58,7 +58,7 @@ class TForm1TestAccess {
   QTabWidget* PageControl1;
   QWidget* TabSheet3;
   QWidget* TabSheet1;
-  std::array<TCipherReelView*, TCipherMachine::kReels> CipherReelViews;
+  std::array<TCipherReelView*, kReelCount> CipherReelViews;
   TRadioGroup* rgPrintingMode;
   TRadioGroup* rgSpecialMode;
   TRadioGroup* rgDeCodeMode;
@@ -87,9 +87,9 @@ class TForm1TestAccess {
     return found.front();
   }
 
-  static std::array<TCipherReelView*, TCipherMachine::kReels> ReelViews(TForm1& form) {
-    std::array<TCipherReelView*, TCipherMachine::kReels> views{};
-    for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  static std::array<TCipherReelView*, kReelCount> ReelViews(TForm1& form) {
+    std::array<TCipherReelView*, kReelCount> views{};
+    for (int n = 1; n <= kReelCount; ++n) {
       views[static_cast<std::size_t>(n - 1)] = Named<TCipherReelView>(form, QStringLiteral("CipherReelView%1").arg(n));
     }
     return views;

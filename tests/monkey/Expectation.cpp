@@ -15,7 +15,7 @@ bool IsStep(ReplayEvent::Kind kind) {
 std::vector<int> Meaning(const ReplayModel& model) {
   std::vector<int> values;
   for (int s = 0; s < kSelectors; ++s) values.push_back(model.Item(static_cast<Selector>(s)));
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     values.push_back(model.Machine().Reel(n).GetIndexActCipher());
     for (int r = 0; r < kReelSettings; ++r) values.push_back(model.Setting(n, static_cast<ReelSetting>(r)));
   }

@@ -70,16 +70,16 @@ Finding MonkeyActions::TakeFinding() { return std::exchange(FFinding, std::nullo
 TCipherReelView* MonkeyActions::Reel(int n) const { return FParts.CipherReelViews[static_cast<std::size_t>(n - 1)]; }
 
 int MonkeyActions::ReelOf(const QWidget* widget) const {
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     if (widget != nullptr && widget->parentWidget() == Reel(n)) return n;
   }
   return 0;
 }
 
 int MonkeyActions::RandomReel(bool settingsFace) {
-  std::array<int, TCipherMachine::kReels> reels{};
+  std::array<int, kReelCount> reels{};
   int count = 0;
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     if (FExpected.ShowsSettings(n) == settingsFace) reels[static_cast<std::size_t>(count++)] = n;
   }
   return count == 0 ? 0 : reels[static_cast<std::size_t>(FRandom.Below(count))];

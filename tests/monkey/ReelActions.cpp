@@ -80,7 +80,7 @@ bool MonkeyActions::TurnUpDown() {
 }
 
 bool MonkeyActions::RightClickReel() {
-  const int n = 1 + FRandom.Below(TCipherMachine::kReels);
+  const int n = 1 + FRandom.Below(kReelCount);
   TCipherReelView* reel = Reel(n);
   std::vector<QWidget*> targets{reel};
   if (FExpected.ShowsSettings(n)) {
@@ -105,7 +105,7 @@ bool MonkeyActions::RightClickReel() {
 }
 
 bool MonkeyActions::WheelOverReel() {
-  const int n = 1 + FRandom.Below(TCipherMachine::kReels);
+  const int n = 1 + FRandom.Below(kReelCount);
   TCipherReelView* reel = Reel(n);
   QWidget* target = FExpected.ShowsSettings(n)
                         ? static_cast<QWidget*>(reel->SettingsBoxes()[static_cast<std::size_t>(FRandom.Below(5))])

@@ -104,7 +104,7 @@ void ReplayModel::ChangeSetting(int reel, ReelSetting setting, int value) {
 }
 
 void ReplayModel::RotorPhase() {
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) FMachine.Reel(n).SetIndexActCipher(0);
+  for (int n = 1; n <= kReelCount; ++n) FMachine.Reel(n).SetIndexActCipher(0);
   FPrinter.ResetCounters();
   FPrinter.ClearTape();
 }

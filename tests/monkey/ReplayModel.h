@@ -42,7 +42,7 @@ struct MachineSnapshot {
   std::string tape;  ///< code-page-1250 bytes
   std::string groupCount;
   std::string letterCount;
-  std::array<int, TCipherMachine::kReels> positions{};
+  std::array<int, kReelCount> positions{};
   bool operator==(const MachineSnapshot&) const = default;
 };
 

@@ -172,7 +172,7 @@ Finding CheckAgainstReplay(const TForm1TestAccess& form, const Expectation& expe
     return Say("counters ", window.groupCount, " ", window.letterCount, " differ from the replay's ", replay.groupCount,
                " ", replay.letterCount);
   }
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     if (Finding f = CheckReelAgainstReplay(form.Machine.Reel(n), expected.Model().Machine().Reel(n), n)) return f;
   }
   return std::nullopt;
@@ -186,7 +186,7 @@ Finding CheckTapeText(const TForm1TestAccess& form, const Expectation& expected)
 }
 
 Finding CheckAfterAction(const TForm1TestAccess& form, const Expectation& expected) {
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     if (Finding f = CheckReelView(*form.CipherReelViews[static_cast<std::size_t>(n - 1)], n, expected)) return f;
   }
   if (Finding f = CheckCounters(form)) return f;

@@ -10,9 +10,9 @@
 namespace t406::test {
 namespace {
 
-bool IsPermutation(std::array<int, TCipherMachine::kReels> values) {
+bool IsPermutation(std::array<int, kReelCount> values) {
   std::sort(values.begin(), values.end());
-  for (int i = 0; i < TCipherMachine::kReels; ++i) {
+  for (int i = 0; i < kReelCount; ++i) {
     if (values[i] != i) return false;
   }
   return true;
@@ -38,9 +38,9 @@ TEST(KeyGeneratorTest, TypesAndMazesArePermutationsAndEveryKeyReadsBack) {
     std::set<std::string> keys;
     for (int i = 0; i < 500; ++i) {
       const TKeySettings key = RandomKey(source);
-      std::array<int, TCipherMachine::kReels> types{};
-      std::array<int, TCipherMachine::kReels> mazes{};
-      for (int n = 0; n < TCipherMachine::kReels; ++n) {
+      std::array<int, kReelCount> types{};
+      std::array<int, kReelCount> mazes{};
+      for (int n = 0; n < kReelCount; ++n) {
         types[n] = key.reels[n].type;
         mazes[n] = key.reels[n].maze;
       }
@@ -66,13 +66,13 @@ TEST(KeyGeneratorTest, SidesShiftsAndPositionsAreUniform) {
   constexpr int kKeys = 3000;
   for (int i = 0; i < kKeys; ++i) {
     const TKeySettings key = RandomKey(source);
-    for (int n = 0; n < TCipherMachine::kReels; ++n) {
+    for (int n = 0; n < kReelCount; ++n) {
       ++positions[key.positions[n]];
       ++rims[key.reels[n].rim];
       ++sides[key.reels[n].side];
     }
   }
-  constexpr int kExpected = kKeys * TCipherMachine::kReels / kContacts;
+  constexpr int kExpected = kKeys * kReelCount / kContacts;
   for (int v = 0; v < kContacts; ++v) {
     EXPECT_NEAR(positions[v], kExpected, kExpected / 8) << v;
     EXPECT_NEAR(rims[v], kExpected, kExpected / 8) << v;

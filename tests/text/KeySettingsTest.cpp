@@ -9,7 +9,7 @@ namespace {
 TKeySettings SomeKey() {
   TKeySettings key;
   key.series = p3K;
-  for (int i = 0; i < TCipherMachine::kReels; ++i) {
+  for (int i = 0; i < kReelCount; ++i) {
     key.reels[i] = ReelSetting{9 - i, (i + 3) % 10, 1 + i % 2, (7 * i) % 30, (11 * i + 5) % 30};
     key.positions[i] = (13 * i + 2) % 30;
   }

@@ -18,7 +18,7 @@ namespace {
 std::string ReferenceCheckGroup(const TKeySettings& key) {
   TCipherMachine machine;
   machine.ApplyStartSettings();
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) {
+  for (int n = 1; n <= kReelCount; ++n) {
     TCipherReel& reel = machine.Reel(n);
     reel.SetReelSeries(key.series);
     reel.SetIndexReelName(key.reels[n - 1].type);
@@ -185,7 +185,7 @@ TEST(KeyStringTest, TheCheckGroupCatchesMistypedSettings) {
   for (int k = 0; k < 20; ++k) {
     const TKeySettings key = RandomKey(source);
     const std::string group = CheckGroup(key);
-    for (int i = 0; i < TCipherMachine::kReels; ++i) {
+    for (int i = 0; i < kReelCount; ++i) {
       SCOPED_TRACE(KeyString(key) + ", reel " + std::to_string(i + 1));
       TKeySettings typo = key;
       typo.reels[i].maze = (key.reels[i].maze + 1) % 10;
@@ -202,7 +202,7 @@ TEST(KeyStringTest, TheCheckGroupCatchesMistypedSettings) {
       typo = key;
       typo.positions[i] = (key.positions[i] + 1) % kContacts;
       EXPECT_NE(CheckGroup(typo), group) << "position";
-      if (i == 0 || i == TCipherMachine::kReels - 1) {
+      if (i == 0 || i == kReelCount - 1) {
         typo = key;
         typo.reels[i].type = (key.reels[i].type + 1) % 10;
         EXPECT_EQ(CheckGroup(typo), group) << "type of an end reel";

@@ -66,7 +66,7 @@ class KeySheetsTest : public QObject, public Form1Fixture {
       const TKeySettings key = t406::RandomKey(source);
       Form->ApplyKey(key);
       QCOMPARE(t406::KeySettingsOf(Parts->Machine), key);
-      for (int n = 0; n < t406::TCipherMachine::kReels; ++n) {
+      for (int n = 0; n < t406::kReelCount; ++n) {
         const t406::TCipherReelView* view = Parts->CipherReelViews[n];
         const t406::ReelSetting& reel = key.reels[n];
         QCOMPARE(view->CBoxReelName()->currentIndex(), reel.type);
