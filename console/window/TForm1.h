@@ -154,7 +154,7 @@ class TForm1 : public QWidget, private SessionListener {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // Tests and benchmarks reach the session through it.
+  // Tests and benchmarks reach the session through it (tests/support/TForm1TestAccess.h).
   friend class TForm1TestAccess;
 
   // What the session tells its view.

@@ -1,6 +1,7 @@
 #pragma once
-// For tests and benchmarks only: the window's machine and printer, which it keeps to
-// itself, and its controls, found once by their object names.
+// For tests and benchmarks only, never part of a program: the window's session, machine
+// and printer, which it keeps to itself, and its controls, found once by their object
+// names.
 
 #include <QLineEdit>
 #include <QPushButton>
