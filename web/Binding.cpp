@@ -30,7 +30,7 @@ std::string StrikeText(TPageMachine& page, int key) {
 }
 
 std::string ReelJson(const TPageMachine& page, int n) {
-  if (n < 1 || n > TCipherMachine::kReels) return "null";
+  if (n < 1 || n > kReelCount) return "null";
   const TCipherReel& reel = page.Reel(n);
   json pins = json::array();
   for (const auto pin : reel.GetLocalBlockPins()) pins.push_back(pin != 0 ? 1 : 0);

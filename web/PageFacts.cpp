@@ -87,7 +87,7 @@ std::string PageFactsJson() {
   json enable = json::array();
   for (const auto& row : KeyEnableTable) enable.push_back(json(std::vector<int>(row.begin(), row.end())));
   json reels = json::array();
-  for (int n = 1; n <= TCipherMachine::kReels; ++n) reels.push_back(Place(layout::ReelPlace(n)));
+  for (int n = 1; n <= kReelCount; ++n) reels.push_back(Place(layout::ReelPlace(n)));
   json numbers = json::array();
   for (const layout::CaptionedControl& label : layout::kReelNumbers) numbers.push_back(Captioned(label));
   return json{{"caps", caps},

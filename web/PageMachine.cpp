@@ -61,12 +61,12 @@ bool TPageMachine::TypeText(std::string_view utf8) {
 }
 
 void TPageMachine::TurnReel(int n, int position) {
-  if (n < 1 || n > TCipherMachine::kReels || position < 0 || position >= kContacts) return;
+  if (n < 1 || n > kReelCount || position < 0 || position >= kContacts) return;
   Session.SetReelPosition(n, position);
 }
 
 void TPageMachine::SetReelSetting(int n, int setting, int value) {
-  if (n < 1 || n > TCipherMachine::kReels) return;
+  if (n < 1 || n > kReelCount) return;
   ReelSetting now = Session.Key().reels[static_cast<std::size_t>(n - 1)];
   const auto within = [value](int low, int high) { return value >= low && value <= high; };
   switch (setting) {
