@@ -34,6 +34,24 @@ QString ChooseFile(QWidget* parent, bool save) {
                        {FileDialogRequest::Purpose::Open, QStringLiteral("Open Key Sheet"), {}, kSheetFilter}, {});
 }
 
+/// The busy cursor while it lives.
+class BusyCursor {
+ public:
+  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+/// Reads a key sheet's text; a long list (each key's check group is worked out) shows the
+/// busy cursor meanwhile.
+KeySheetText ReadSheetWaiting(const QByteArray& bytes) {
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (bytes.size() <= static_cast<qsizetype>(kLargestKeySheet)) return ReadKeySheetText(text);
+  const BusyCursor busy;
+  return ReadKeySheetText(text);
+}
+
 }  // namespace
 
 TKeySheets::TKeySheets(TSession& session, const Views& views, QWidget* window)
@@ -119,8 +137,7 @@ bool TKeySheets::OpenKeySheetFile(const QString& path) {
     Fail(file.error);
     return false;
   }
-  const KeySheetText sheet =
-      ReadKeySheetText(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+  const KeySheetText sheet = ReadSheetWaiting(file.bytes);
   if (const QString tooLarge = KeySheetSizeFault(path, sheet, file.bytes.size()); !tooLarge.isEmpty()) {
     Fail(tooLarge);
     return false;
