@@ -70,4 +70,18 @@ test('keys alone set a reel, its settings, the modes, type, and undo through the
   await page.keyboard.press('Enter');
   expect(await hands.tape()).toBe('');
   await expect(reel1).toHaveAttribute('aria-valuenow', '0');
+  // A key by Ctrl+O, the counters reset from the keyboard.
+  await page.keyboard.press('Control+KeyO');
+  await page.keyboard.type(cli(['--keygen', '1', '--seed', '3']).split('\t')[1].trim());
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  await expect(page.locator('dialog[open]')).toHaveCount(0);
+  await hands.pressCaps('ABCDEF');
+  expect(await hands.counters()).not.toEqual(['000', '0']);
+  // From the tape: Rotor Phase, the five selectors, then the group counter.
+  await page.locator('#Memo1').focus();
+  for (let i = 0; i < 7; ++i) await page.keyboard.press('Tab');
+  await expect(page.getByRole('button', { name: 'Group counter' })).toBeFocused();
+  await page.keyboard.press('Enter');
+  expect(await hands.counters()).toEqual(['000', '0']);
 });
