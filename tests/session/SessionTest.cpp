@@ -113,7 +113,6 @@ TEST(SessionTest, TheListenerHearsEveryChange) {
   TSession session(WindowModes(kEncipher));
   Probe probe;
   session.SetListener(&probe);
-  std::array<int, kReelCount> seen = session.Machine().Positions();
   for (const std::int8_t key : KeysOf(kText, kEncipher)) {
     const std::array<int, kReelCount> before = session.Machine().Positions();
     probe.moved.clear();
@@ -123,7 +122,6 @@ TEST(SessionTest, TheListenerHearsEveryChange) {
       if (session.Machine().Positions()[n] != before[n]) expected = static_cast<std::uint16_t>(expected | 1u << n);
     }
     EXPECT_EQ(probe.moved, expected == 0 ? std::vector<std::uint16_t>{} : std::vector<std::uint16_t>{expected});
-    seen = session.Machine().Positions();
   }
   EXPECT_EQ(probe.tape, session.Tape());
   EXPECT_EQ(probe.groupCount, session.Printer().GetGroupCount());
