@@ -141,6 +141,9 @@ export class ReelView {
     }
     this.spin.setAttribute('aria-valuenow', String(position));
     this.spin.setAttribute('aria-valuetext', letters[position]);
+    // What the centre window shows besides its letter, as the window describes it.
+    const marks = [position === type ? 'type letter' : '', pins[position] !== 0 ? 'pin' : ''].filter((mark) => mark);
+    this.spin.setAttribute('aria-description', marks.join(', '));
     const values = [this.state.type, this.state.maze, this.state.side - 1, this.state.rim, this.state.shift];
     values.forEach((value, s) => { this.boxes[s].selectedIndex = value; });
     const unequal = this.state.rim !== this.state.shift;

@@ -35,9 +35,12 @@ test('controls carry the names, roles and values of the window', async ({ hands,
 test('keys alone set a reel, its settings, the modes, type, and undo through the menu', async ({ hands, page }) => {
   const reel1 = page.locator('#UpDownButton1');
   await expect(reel1).toBeFocused();
+  // Reel 1 stands at its type letter А.
+  await expect(reel1).toHaveAttribute('aria-description', /^type letter(, pin)?$/);
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('ArrowDown');
   await expect(reel1).toHaveAttribute('aria-valuetext', 'В');
+  await expect(reel1).not.toHaveAttribute('aria-description', /type letter/);
   await page.keyboard.press('Tab');
   await expect(page.locator('#UpDownButton2')).toBeFocused();
   await page.keyboard.press('Shift+F10');
