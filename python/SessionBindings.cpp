@@ -170,7 +170,9 @@ any is coded. The reels stay where the keys left them; undo forgets what it held
             const auto trace = self.Trace();
             return trace ? PythonOfJson(*trace) : py::none();
           },
-          "The last keystroke as a dict with the fields of a t406-cli --trace line, or None.");
+          "The last keystroke that stands, as a dict with the fields of a t406-cli --trace line;\n"
+          "after an undo the one before. None before the first, and after a rotor phase, an\n"
+          "applied key or set positions. Its \"stroke\" counts the keystrokes that stand.");
   session.def("__repr__", [](ScriptSession& self) {
     const TMachineModes modes = self.Modes();
     std::string text = "<t406.Session";

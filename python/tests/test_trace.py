@@ -35,3 +35,13 @@ def test_no_trace_before_a_keystroke_nor_after_its_undo():
     assert session.trace["cap"] == "sbtn_H" and session.trace["result_cap"] == "sbtn_J"
     session.undo()
     assert session.trace is None
+
+
+def test_after_an_undo_the_trace_is_the_keystroke_before_and_counts_it():
+    session = t406.Session()
+    session.type("HE")
+    first = session.trace
+    session.strike("L")
+    assert session.trace["stroke"] == 3 and session.trace["cap"] == "sbtn_L"
+    session.undo()
+    assert session.trace == first and first["stroke"] == 2 and first["cap"] == "sbtn_E"
