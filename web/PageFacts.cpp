@@ -10,6 +10,7 @@
 #include "KeyCapPlace.h"
 #include "KeyEnableTable.h"
 #include "ReelAlphabet.h"
+#include "ReelFacePlaces.h"
 #include "ReelLook.h"
 #include "T406Version.h"
 #include "TextCodec.h"
@@ -37,6 +38,14 @@ json Colours() {
               {"whiteFace", Css(capcolours::kWhiteFace)},       {"lightCyanFace", Css(capcolours::kLightCyanFace)},
               {"leftLegend", Css(capcolours::kLeftLegend)},     {"rightLegend", Css(capcolours::kRightLegend)},
               {"shiftKeyLegend", Css(capcolours::kShiftKeyLegend)}, {"spaceBar", Css(capcolours::kSpaceBar)}};
+}
+
+/// Where a reel's face places its children, as the reel view lays itself out.
+json ReelFace() {
+  using namespace reelface;
+  return json{{"rows", kRows},         {"windowWidth", kCipherViewWidth}, {"pinLeft", kPinLeft},
+              {"pinWidth", kPinWidth}, {"pinHeight", kPinHeight},         {"upDownLeft", kUpDownLeft},
+              {"upDownMargin", kUpDownMargin}, {"bevel", kBevelWidth}};
 }
 
 json Captioned(const layout::CaptionedControl& c) {
@@ -105,6 +114,7 @@ std::string PageFactsJson() {
               {"pageControl", Place(layout::kPageControl1)},
               {"pageCaption", layout::kTabSheet3Caption},
               {"colours", Colours()},
+              {"reelFace", ReelFace()},
               {"version", version::kShown}}
       .dump();
 }

@@ -176,7 +176,7 @@ void TCipherReelView::AdjustSize(int& width, int& height) {
     const QPoint pin(kPinLeft, r * row + (row - kPinHeight) / 2);
     FBlockPinShapes[r]->setGeometry(QRect(origin + pin, QSize(kPinWidth, kPinHeight)));
   }
-  const QSize upDown(width - (kUpDownLeft + 3), std::max(0, height - 3));
+  const QSize upDown(width - (kUpDownLeft + reelface::kUpDownMargin), std::max(0, height - reelface::kUpDownMargin));
   FUpDownButton->setGeometry(QRect(origin + QPoint(kUpDownLeft, 0), upDown));
   FBevel->setGeometry(0, 0, width, height);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "CipherReel.h"
+#include "ReelFacePlaces.h"
 #include "ReelObserver.h"
 #include "RightClickGate.h"
 #include "TileBevel.h"
@@ -30,14 +31,14 @@ class TCipherReelView : public QWidget, public ReelObserver {
   Q_OBJECT
 
  public:
-  static constexpr int kRows = 7;
-  static constexpr int kMinWidth = 54;
-  static constexpr int kBoxGap = 2;
-  static constexpr int kCipherViewWidth = 24;
-  static constexpr int kPinLeft = 23;
-  static constexpr int kPinWidth = 13;
-  static constexpr int kPinHeight = 14;
-  static constexpr int kUpDownLeft = 38;
+  static constexpr int kRows = reelface::kRows;
+  static constexpr int kMinWidth = reelface::kMinWidth;
+  static constexpr int kBoxGap = reelface::kBoxGap;
+  static constexpr int kCipherViewWidth = reelface::kCipherViewWidth;
+  static constexpr int kPinLeft = reelface::kPinLeft;
+  static constexpr int kPinWidth = reelface::kPinWidth;
+  static constexpr int kPinHeight = reelface::kPinHeight;
+  static constexpr int kUpDownLeft = reelface::kUpDownLeft;
 
   using Windows = std::array<QLabel*, kRows>;
   using Markers = std::array<TBlockPinShape*, kRows>;

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ReelFacePlaces.h"
+
 namespace t406 {
 
 /// The frame styles a reel can carry around its face.
@@ -15,7 +17,7 @@ class TTileBevel : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 2;
+  static constexpr int kWidth = reelface::kBevelWidth;
 
   explicit TTileBevel(QWidget* parent);
 

@@ -38,6 +38,9 @@ export interface Facts {
   pageCaption: string;
   /// CSS colours of the reels' faces and the caps' pictures, by the window's names
   colours: Record<string, string>;
+  /// where a reel's face places its children, as the window's reel view does
+  reelFace: { rows: number; windowWidth: number; pinLeft: number; pinWidth: number; pinHeight: number;
+    upDownLeft: number; upDownMargin: number; bevel: number };
   /// the three numbers the window's caption shows
   version: string;
 }

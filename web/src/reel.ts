@@ -3,7 +3,6 @@
 // and the up/down arrows; a right click or the Menu key (Shift+F10) switches to its
 // settings face (type, maze type, maze side, rim shift, maze shift) and back.
 import { element, place } from './dom';
-import { reelLook } from './look';
 import type { Facts, PageMachine, ReelState } from './module';
 
 const settingNames = ['type', 'maze type', 'maze side', 'rim shift', 'maze shift'];
@@ -49,18 +48,18 @@ export class ReelView {
   }
 
   private makeWindows(): void {
-    const row = Math.floor(this.facts.reels[this.n - 1].h / reelLook.rows);
-    for (let r = 0; r < reelLook.rows; ++r) {
+    const row = Math.floor(this.facts.reels[this.n - 1].h / this.face.rows);
+    for (let r = 0; r < this.face.rows; ++r) {
       const marker = place(element('div', 'pin', { 'aria-hidden': 'true' }), {
-        x: reelLook.pinLeft, y: r * row + Math.floor((row - reelLook.pinHeight) / 2), w: reelLook.pinWidth, h: reelLook.pinHeight });
+        x: this.face.pinLeft, y: r * row + Math.floor((row - this.face.pinHeight) / 2), w: this.face.pinWidth, h: this.face.pinHeight });
       this.pins.push(marker);
       this.positionFace.append(marker);
     }
-    for (let r = 0; r < reelLook.rows; ++r) {
-      const centre = r === (reelLook.rows >> 1);
+    for (let r = 0; r < this.face.rows; ++r) {
+      const centre = r === (this.face.rows >> 1);
       const window = place(element('div', centre ? 'letter centre' : 'letter', {
         title: 'Click Right Mouse Button for Rotor Settings', 'aria-hidden': 'true' }),
-      { x: 0, y: r * row, w: reelLook.windowWidth, h: row });
+      { x: 0, y: r * row, w: this.face.windowWidth, h: row });
       this.windows.push(window);
       this.positionFace.append(window);
     }
@@ -71,7 +70,7 @@ export class ReelView {
     const spin = place(element('div', 'updown', {
       role: 'spinbutton', tabindex: '0', 'aria-label': `Reel ${this.n} position`,
       'aria-valuemin': '0', 'aria-valuemax': String(contacts - 1), id: `UpDownButton${this.n}` }),
-    { x: reelLook.upDownLeft, y: 0, w: at.w - (reelLook.upDownLeft + 3) - reelLook.bevel * 2, h: at.h - 3 - reelLook.bevel * 2 });
+    { x: this.face.upDownLeft, y: 0, w: at.w - (this.face.upDownLeft + this.face.upDownMargin) - this.face.bevel * 2, h: at.h - this.face.upDownMargin - this.face.bevel * 2 });
     const up = element('div', 'arrow up', { 'aria-hidden': 'true' });
     const down = element('div', 'arrow down', { 'aria-hidden': 'true' });
     // The top arrow turns the reel up: 0 wraps to 29.
@@ -133,8 +132,8 @@ export class ReelView {
     this.state = JSON.parse(this.machine.reel(this.n)) as ReelState;
     const { position, type, pins } = this.state;
     const letters = this.facts.letters;
-    for (let r = 0; r < reelLook.rows; ++r) {
-      const letter = (position + (reelLook.rows >> 1) - r + contacts) % contacts;
+    for (let r = 0; r < this.face.rows; ++r) {
+      const letter = (position + (this.face.rows >> 1) - r + contacts) % contacts;
       this.windows[r].textContent = letters[letter];
       this.windows[r].classList.toggle('type-letter', letter === type);
       this.pins[r].classList.toggle('set', pins[letter] !== 0);
@@ -152,4 +151,6 @@ export class ReelView {
   }
 
   get position(): number { return this.state.position; }
+
+  private get face(): Facts['reelFace'] { return this.facts.reelFace; }
 }
