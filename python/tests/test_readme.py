@@ -7,7 +7,9 @@ import re
 
 
 def python_examples():
-    with open(os.environ["T406_README"], encoding="utf-8") as readme:
+    # CTest names the README; run by hand, the one of this checkout.
+    path = os.environ.get("T406_README", os.path.join(os.path.dirname(__file__), "..", "..", "README.md"))
+    with open(path, encoding="utf-8") as readme:
         text = readme.read()
     section = text.split("\n## Python\n", 1)[1].split("\n## ", 1)[0]
     return re.findall(r"```python\n(.*?)```", section, re.S)
