@@ -117,6 +117,8 @@ void TCipherReel::WriteSetting(int& field, int value, int low, int high, ReelCon
   AfterSettingChange();
 }
 
+void TCipherReel::StoreReelSeries(TReelSeries value) { ReelSeries = value; }
+
 void TCipherReel::StoreIndexActCipher(int value) { StoreInRange(IndexActCipher, value, 0, 29); }
 
 void TCipherReel::StoreIndexReelName(int value) { StoreInRange(IndexReelName, value, 0, 9); }
@@ -174,14 +176,26 @@ void TCipherReel::FillCodingTables() {
     }
   }
   Permutation = reached == kContacts;
+  // Both ways twice over, so that a contact turned by the position needs no wrap. A left
+  // contact is -1 at the least (a user-series reel), so lifted by 30 it is no less than 0
+  // and the row's values below need at most one 30 taken off.
+  constexpr std::uint8_t kNoRight = 0xff;
+  std::array<std::uint8_t, 2 * kContacts> lifted{};
+  std::array<std::uint8_t, 2 * kContacts> liftedBack{};
+  for (int c = 0; c < kContacts; ++c) {
+    lifted[c] = lifted[c + kContacts] = static_cast<std::uint8_t>(LocalContacts[c] + kContacts);
+    liftedBack[c] = liftedBack[c + kContacts] =
+        inverse[c] < 0 ? kNoRight : static_cast<std::uint8_t>(inverse[c] + kContacts);
+  }
+  const auto wrap = [](int value) { return static_cast<std::uint8_t>(value >= kContacts ? value - kContacts : value); };
   // A contact is turned onto the reel by its position, looked up, and turned back.
   for (int position = 0; position < kContacts; ++position) {
     Row& row = Rows[static_cast<std::size_t>(position)];
     for (int c = 0; c < kContacts; ++c) {
-      const int turned = (c + position) % kContacts;
-      row[c] = static_cast<std::uint8_t>((LocalContacts[turned] + kContacts - position) % kContacts);
-      const int right = inverse[turned];
-      row[kRowBack + c] = static_cast<std::uint8_t>(right < 0 ? 0xff : (right + kContacts - position) % kContacts);
+      const int turned = c + position;
+      row[c] = wrap(lifted[turned] - position);
+      const std::uint8_t back = liftedBack[turned];
+      row[kRowBack + c] = back == kNoRight ? kNoRight : wrap(back - position);
     }
   }
   FillSteppingBytes();

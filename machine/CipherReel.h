@@ -63,6 +63,7 @@ class TCipherReel {
   // Stores used by the reel's own face: they keep the range guard but mirror and
   // notify nothing, and do not rebuild; the face then calls FillLocalArrays and
   // refreshes what its handler refreshes.
+  void StoreReelSeries(TReelSeries value);
   void StoreIndexActCipher(int value);
   void StoreIndexReelName(int value);
   void StoreIndexWiringMazeModulName(int value);

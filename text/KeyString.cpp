@@ -48,15 +48,16 @@ std::vector<std::u32string_view> Tokens(std::u32string_view text) {
   return tokens;
 }
 
-/// A reel letter 0..last; `what` names the setting for the message ("reel 4: type").
-int Letter(const std::string& what, char32_t ch, int last) {
+/// A reel letter 0..last of reel n; `setting` names it for the message ("reel 4: type").
+int Letter(int n, const char* setting, char32_t ch, int last) {
+  const int index = IsLatinLetter(ch) ? -1 : ReelLetterIndex(ch);
+  if (index >= 0 && index <= last) return index;
+  const std::string what = "reel " + std::to_string(n) + ": " + setting;
   const std::string allowed = "a reel letter " + ReelLettersUtf8(0, last);
   if (IsLatinLetter(ch)) {
     throw KeyRefusal{what + " " + Utf8(ch) + " is a Latin letter; it must be " + allowed + " (Cyrillic)"};
   }
-  const int index = ReelLetterIndex(ch);
-  if (index < 0 || index > last) throw KeyRefusal{what + " must be " + allowed + ", found " + Utf8(ch)};
-  return index;
+  throw KeyRefusal{what + " must be " + allowed + ", found " + Utf8(ch)};
 }
 
 TReelSeries Series(std::u32string_view token) {
@@ -65,17 +66,19 @@ TReelSeries Series(std::u32string_view token) {
 }
 
 ReelSetting ReelToken(int n, std::u32string_view token) {
-  const std::string reel = "reel " + std::to_string(n);
   if (token.size() != kReelToken) {
-    throw KeyRefusal{reel + ": expected five settings TYPE MAZE SIDE RIM SHIFT, such as АА1АА, found " + Quoted(token)};
+    throw KeyRefusal{"reel " + std::to_string(n) +
+                     ": expected five settings TYPE MAZE SIDE RIM SHIFT, such as АА1АА, found " + Quoted(token)};
   }
   ReelSetting setting;
-  setting.type = Letter(reel + ": type", token[0], kLastType);
-  setting.maze = Letter(reel + ": maze", token[1], kLastType);
-  if (token[2] != U'1' && token[2] != U'2') throw KeyRefusal{reel + ": side must be 1 or 2, found " + Utf8(token[2])};
+  setting.type = Letter(n, "type", token[0], kLastType);
+  setting.maze = Letter(n, "maze", token[1], kLastType);
+  if (token[2] != U'1' && token[2] != U'2') {
+    throw KeyRefusal{"reel " + std::to_string(n) + ": side must be 1 or 2, found " + Utf8(token[2])};
+  }
   setting.side = static_cast<int>(token[2] - U'0');
-  setting.rim = Letter(reel + ": rim shift", token[3], kLastLetter);
-  setting.shift = Letter(reel + ": maze shift", token[4], kLastLetter);
+  setting.rim = Letter(n, "rim shift", token[3], kLastLetter);
+  setting.shift = Letter(n, "maze shift", token[4], kLastLetter);
   return setting;
 }
 
@@ -84,9 +87,7 @@ std::array<int, kReelCount> PositionsToken(std::u32string_view token) {
     throw KeyRefusal{"positions: expected ten reel letters, reel 1 first, found " + Quoted(token)};
   }
   std::array<int, kReelCount> positions{};
-  for (int i = 0; i < kReelCount; ++i) {
-    positions[i] = Letter("reel " + std::to_string(i + 1) + ": position", token[i], kLastLetter);
-  }
+  for (int i = 0; i < kReelCount; ++i) positions[i] = Letter(i + 1, "position", token[i], kLastLetter);
   return positions;
 }
 

@@ -1,5 +1,6 @@
 #include "ReelLetters.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -13,10 +14,12 @@ namespace {
 // In code page 1251 the small letter of each capital in the reel alphabet lies 0x20 above it.
 constexpr unsigned char kSmallLetterOffset = 0x20;
 
-/// The reel alphabet as code points, capitals and small letters, decoded once.
+/// The reel alphabet as code points, capitals and small letters, decoded once, and each
+/// capital as UTF-8.
 struct ReelAlphabetText {
   std::u32string capitals;
   std::u32string smalls;
+  std::array<std::string, Ciphers.size()> capitalsUtf8;
 
   ReelAlphabetText() {
     std::string capitalBytes(Ciphers.begin(), Ciphers.end());
@@ -24,6 +27,9 @@ struct ReelAlphabetText {
     for (char& ch : smallBytes) ch = static_cast<char>(static_cast<unsigned char>(ch) + kSmallLetterOffset);
     capitals = Utf8ToUtf32(Cp1251ToUtf8(capitalBytes)).text;
     smalls = Utf8ToUtf32(Cp1251ToUtf8(smallBytes)).text;
+    for (std::size_t i = 0; i < capitalsUtf8.size() && i < capitals.size(); ++i) {
+      capitalsUtf8[i] = Utf32ToUtf8(std::u32string_view(capitals).substr(i, 1));
+    }
   }
 };
 
@@ -43,7 +49,10 @@ int ReelLetterIndex(char32_t ch) {
 }
 
 std::string ReelLettersUtf8(int from, int to) {
-  return Utf32ToUtf8(std::u32string_view(Alphabet().capitals).substr(from, to - from + 1));
+  std::string letters;
+  const auto& capitals = Alphabet().capitalsUtf8;
+  for (int i = std::max(from, 0); i <= to && i < static_cast<int>(capitals.size()); ++i) letters += capitals[i];
+  return letters;
 }
 
 }  // namespace t406
