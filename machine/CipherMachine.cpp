@@ -147,13 +147,13 @@ int TCipherMachine::Walk(int c, int deCodeMode, Forward&& forward, Backward&& ba
 }
 
 int TCipherMachine::CipherKey(int key, int deCodeMode) const {
-  if (FoldedTablesCurrent()) return FoldedCode(key, deCodeMode, [this](int n) { return Reels[n].GetIndexActCipher(); });
+  if (FoldedTablesCurrent(deCodeMode)) return FoldedCode(key, deCodeMode, [this](int n) { return Reels[n].GetIndexActCipher(); });
   if (!AllPermutations()) return CipherKeyByStackMap(key, deCodeMode);
   return CipherKeyByReels(key, deCodeMode);
 }
 
 int TCipherMachine::StrikeKey(int key, int deCodeMode) {
-  if (!PrepareFoldedTables()) return CipherKeyByStackMap(key, deCodeMode);
+  if (!PrepareFoldedTables(deCodeMode)) return CipherKeyByStackMap(key, deCodeMode);
   return FoldedCode(key, deCodeMode, [this](int n) { return Reels[n].GetIndexActCipher(); });
 }
 
@@ -174,33 +174,41 @@ int TCipherMachine::CipherKeyByReels(int key, int deCodeMode) const {
   return e < 0 ? -1 : ContactToKey(e);
 }
 
-bool TCipherMachine::RefreshFoldedTables() {
+bool TCipherMachine::RefreshFoldedTables(int deCodeMode) {
   const std::uint64_t sum = StampSum();
   if (sum != FoldedSum) {
     FoldedSum = sum;
     FoldedPermutations = AllPermutations();
   }
   if (!FoldedPermutations) return false;
-  if (TurnStamp == Reels[0].Stamp() && TurnMode == ModeIndex) return true;
-  for (int encipher = 0; encipher < 2; ++encipher) {
-    const ReflectorRowEntries& row = (encipher ? ReflectorTableEncipher : ReflectorTableDecipher)[ModeIndex];
-    for (int p = 0; p < kContacts; ++p) {
-      const std::uint8_t* reel1 = Reels[0].RowAt(p);
-      TurnRow& turn = Turn[encipher][p];
-      turn.fill(kBroken);
-      for (int s = 0; s < kContacts; ++s) {
-        const int y = ToPlate(reel1[s]);
-        const int c = row[kLoopBackHalf + y] - 1;
-        if (row[y] != 0) {
-          turn[s] = reel1[TCipherReel::kRowBack + ToStack(row[y] - 1)];
-        } else if (c >= 0) {
-          turn[s] = static_cast<std::uint8_t>(kLoop + ToStack(EntryContactTable[c] - 1));
-        }
-      }
+  const int way = TurnWay(deCodeMode);
+  if (TurnStamp[way] == Reels[0].Stamp() && TurnMode[way] == ModeIndex) return true;
+  const ReflectorRowEntries& row = (way == 1 ? ReflectorTableEncipher : ReflectorTableDecipher)[ModeIndex];
+  // Per stack contact leaving reel 1: the stack contact the reflector sends the signal back
+  // into reel 1 by, kLoop + the stack contact a loop-back wire sends it into reel 10 by,
+  // or kBroken.
+  std::array<std::uint8_t, kContacts> reflected{};
+  for (int s = 0; s < kContacts; ++s) {
+    const int y = ToPlate(s);
+    const int c = row[kLoopBackHalf + y] - 1;
+    reflected[s] = kBroken;
+    if (row[y] != 0) {
+      reflected[s] = static_cast<std::uint8_t>(ToStack(row[y] - 1));
+    } else if (c >= 0) {
+      reflected[s] = static_cast<std::uint8_t>(kLoop + ToStack(EntryContactTable[c] - 1));
     }
   }
-  TurnStamp = Reels[0].Stamp();
-  TurnMode = ModeIndex;
+  for (int p = 0; p < kContacts; ++p) {
+    const std::uint8_t* reel1 = Reels[0].RowAt(p);
+    TurnRow& turn = Turn[way][p];
+    turn.fill(kBroken);
+    for (int s = 0; s < kContacts; ++s) {
+      const std::uint8_t end = reflected[reel1[s]];
+      turn[s] = end < kLoop ? reel1[TCipherReel::kRowBack + end] : end;
+    }
+  }
+  TurnStamp[way] = Reels[0].Stamp();
+  TurnMode[way] = ModeIndex;
   return true;
 }
 

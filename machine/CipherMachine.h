@@ -97,7 +97,7 @@ class TCipherMachine {
   /// stretch of keys when print is called, so print must not look at the machine.
   template <class Print>
   void StrikeRun(std::span<const std::int8_t> keys, int deCodeMode, Print&& print) {
-    if (deCodeMode == kPlainText || !PrepareFoldedTables()) {
+    if (deCodeMode == kPlainText || !PrepareFoldedTables(deCodeMode)) {
       for (std::int8_t key : keys) BitBtn12Click(key, deCodeMode, print);
       return;
     }
@@ -155,10 +155,14 @@ class TCipherMachine {
   int Walk(int c, int deCodeMode, Forward&& forward, Backward&& backward) const;
   int CipherKeyByReels(int key, int deCodeMode) const;
   bool AllPermutations() const;
-  /// Whether the folded tables agree with reel 1's rows and the mode index.
-  bool FoldedTablesCurrent() const {
-    return FoldedPermutations && StampSum() == FoldedSum && TurnStamp == Reels[0].Stamp() && TurnMode == ModeIndex;
+  /// Whether the folded tables of the ciphering mode agree with reel 1's rows and the
+  /// mode index.
+  bool FoldedTablesCurrent(int deCodeMode) const {
+    const int way = TurnWay(deCodeMode);
+    return FoldedPermutations && StampSum() == FoldedSum && TurnStamp[way] == Reels[0].Stamp() &&
+           TurnMode[way] == ModeIndex;
   }
+  static int TurnWay(int deCodeMode) { return deCodeMode == kEncipher ? 1 : 0; }
   /// Grows with every change of any reel's rows.
   std::uint64_t StampSum() const {
     std::uint64_t sum = 0;
@@ -167,8 +171,11 @@ class TCipherMachine {
   }
   /// Rebuilds the folded tables where stale; false when some reel's wiring is no
   /// permutation, so that only the stack map codes.
-  bool PrepareFoldedTables() { return FoldedTablesCurrent() || RefreshFoldedTables(); }
-  bool RefreshFoldedTables();
+  bool PrepareFoldedTables(int deCodeMode) {
+    return FoldedTablesCurrent(deCodeMode) || RefreshFoldedTables(deCodeMode);
+  }
+  /// Rebuilds the ciphering mode's turn table only: a key list's check groups all encipher.
+  bool RefreshFoldedTables(int deCodeMode);
   /// The coded key through the folded tables, at the positions position(n) gives reel n.
   template <class Position>
   int FoldedCode(int key, int deCodeMode, Position&& position) const;
@@ -219,8 +226,10 @@ class TCipherMachine {
   std::array<TCipherReel, kReelCount> Reels{};
   int ModeIndex = 0;
   alignas(64) TurnTable Turn{};
-  std::uint64_t TurnStamp = 0;
-  int TurnMode = -1;
+  // Per ciphering mode (0 Decipher, 1 Encipher): reel 1's stamp and the mode index its
+  // turn table was built for.
+  std::array<std::uint64_t, 2> TurnStamp{};
+  std::array<int, 2> TurnMode{-1, -1};
   // The sum of the reels' stamps when their wirings were last found all permutations or not.
   std::uint64_t FoldedSum = 0;
   bool FoldedPermutations = false;

@@ -1,5 +1,6 @@
 #include "CipherReel.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "ReelCatalogue.h"
@@ -177,25 +178,28 @@ void TCipherReel::FillCodingTables() {
   }
   Permutation = reached == kContacts;
   // Both ways twice over, so that a contact turned by the position needs no wrap. A left
-  // contact is -1 at the least (a user-series reel), so lifted by 30 it is no less than 0
-  // and the row's values below need at most one 30 taken off.
-  constexpr std::uint8_t kNoRight = 0xff;
+  // contact is -1 at the least (a user-series reel), so lifted by 30 it is no less than 0;
+  // a row's value is then below 60, and the lesser of it and it less 30 (as a byte, which
+  // wraps high when it is below 30) is the contact. Where no right contact meets a left
+  // one, the mask puts 255.
   std::array<std::uint8_t, 2 * kContacts> lifted{};
   std::array<std::uint8_t, 2 * kContacts> liftedBack{};
+  std::array<std::uint8_t, 2 * kContacts> noRight{};
   for (int c = 0; c < kContacts; ++c) {
     lifted[c] = lifted[c + kContacts] = static_cast<std::uint8_t>(LocalContacts[c] + kContacts);
-    liftedBack[c] = liftedBack[c + kContacts] =
-        inverse[c] < 0 ? kNoRight : static_cast<std::uint8_t>(inverse[c] + kContacts);
+    liftedBack[c] = liftedBack[c + kContacts] = static_cast<std::uint8_t>(inverse[c] < 0 ? 0 : inverse[c] + kContacts);
+    noRight[c] = noRight[c + kContacts] = inverse[c] < 0 ? 0xff : 0;
   }
-  const auto wrap = [](int value) { return static_cast<std::uint8_t>(value >= kContacts ? value - kContacts : value); };
+  const auto wrap = [](std::uint8_t value) {
+    return std::min(value, static_cast<std::uint8_t>(value - kContacts));
+  };
   // A contact is turned onto the reel by its position, looked up, and turned back.
   for (int position = 0; position < kContacts; ++position) {
     Row& row = Rows[static_cast<std::size_t>(position)];
+    const auto turn = static_cast<std::uint8_t>(position);
     for (int c = 0; c < kContacts; ++c) {
-      const int turned = c + position;
-      row[c] = wrap(lifted[turned] - position);
-      const std::uint8_t back = liftedBack[turned];
-      row[kRowBack + c] = back == kNoRight ? kNoRight : wrap(back - position);
+      row[c] = wrap(static_cast<std::uint8_t>(lifted[c + position] - turn));
+      row[kRowBack + c] = wrap(static_cast<std::uint8_t>(liftedBack[c + position] - turn)) | noRight[c + position];
     }
   }
   FillSteppingBytes();
