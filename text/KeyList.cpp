@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "KeyRecord.h"
 #include "KeyText.h"
 
 namespace t406 {
@@ -67,20 +68,33 @@ std::optional<long long> LineNumber(std::string_view line) {
   return std::stoll(std::string(line.substr(0, digits)));
 }
 
-/// The "number" of a JSON record; -1 when it is there but no whole number.
-std::optional<long long> RecordNumber(std::string_view record) {
-  const Json json = Json::parse(record, nullptr, false);
+/// The "number" of a parsed JSON record; -1 when it is there but no whole number.
+std::optional<long long> NumberOf(const Json& json) {
   if (!json.is_object() || !json.contains("number")) return std::nullopt;
   const Json& number = json["number"];
   if (number.is_number_unsigned()) return std::min<unsigned long long>(number.get<unsigned long long>(), kHighestKeyNumber + 1ULL);
   return -1;
 }
 
+/// The "number" of a JSON record; -1 when it is there but no whole number.
+std::optional<long long> RecordNumber(std::string_view record) { return NumberOf(Json::parse(record, nullptr, false)); }
+
+/// A JSON record's key and number from one parse; a record that does not parse is read
+/// again for the reader's own account of its fault.
+NumberedKey ReadNumberedRecord(std::string_view text, std::optional<long long>& number) {
+  const Json json = Json::parse(text, nullptr, false);
+  if (json.is_discarded()) return {std::nullopt, ReadKeyText(text)};
+  number = NumberOf(json);
+  return {std::nullopt, ReadParsedKeyRecord(json)};
+}
+
 NumberedKey ReadNumberedKey(std::string_view text) {
-  NumberedKey key{std::nullopt, ReadKeyText(text)};
-  if (!key.read) return key;
+  // A text that starts with "{" is read as a record (it holds no byte order mark).
   const bool record = SkipSpaces(text).starts_with('{');
-  const std::optional<long long> number = record ? RecordNumber(text) : LineNumber(text);
+  std::optional<long long> number;
+  NumberedKey key = record ? ReadNumberedRecord(text, number) : NumberedKey{std::nullopt, ReadKeyText(text)};
+  if (!key.read) return key;
+  if (!record) number = LineNumber(text);
   if (!number) return key;
   if (*number < 0 || *number > kHighestKeyNumber) {
     key.read = {std::nullopt, "the key's number must be a whole number 0 to " + std::to_string(kHighestKeyNumber)};

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "Excerpt.h"
@@ -51,7 +52,12 @@ const Json& Member(const Json& settings, const char* name) {
 
 std::u32string Text(const Json& value, const std::string& what) {
   if (!value.is_string()) throw RecordFault{what + ": expected a string"};
-  return Utf8ToUtf32(value.get<std::string>()).text;
+  const std::string& utf8 = value.get_ref<const std::string&>();
+  // ASCII, as the settings mostly are, is its own code points.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+    return std::u32string(utf8.begin(), utf8.end());
+  }
+  return Utf8ToUtf32(utf8).text;
 }
 
 TReelSeries Series(const Json& settings) {
@@ -63,14 +69,15 @@ TReelSeries Series(const Json& settings) {
 
 void Reel(const Json& value, TKeySettings& key, std::array<bool, kReelCount>& seen) {
   const std::u32string text = Text(value, "reel");
-  const std::string quoted = "reel " + Quoted(text) + ": ";
+  // Made only for a fault: quoting the reel costs more than reading it.
+  const auto fault = [&text](const std::string& why) { return RecordFault{"reel " + Quoted(text) + ": " + why}; };
   const std::size_t colon = text.find(U':');
   const std::vector<std::u32string> items =
       colon == std::u32string::npos ? std::vector<std::u32string>{} : Split(text.substr(colon + 1), U',');
-  if (items.size() != 5) throw RecordFault{quoted + "expected N:TYPE,MAZE,SIDE,RIM,SHIFT"};
+  if (items.size() != 5) throw fault("expected N:TYPE,MAZE,SIDE,RIM,SHIFT");
   const int n = Setting(text.substr(0, colon), 10);
-  if (n < 1 || ReelLetterIndex(text[0]) >= 0) throw RecordFault{quoted + "the reel number must be 1..10"};
-  if (seen[n - 1]) throw RecordFault{quoted + "reel " + std::to_string(n) + " is given twice"};
+  if (n < 1 || ReelLetterIndex(text[0]) >= 0) throw fault("the reel number must be 1..10");
+  if (seen[n - 1]) throw fault("reel " + std::to_string(n) + " is given twice");
   seen[n - 1] = true;
   ReelSetting& reel = key.reels[n - 1];
   reel.type = Setting(items[0], 9);
@@ -78,10 +85,10 @@ void Reel(const Json& value, TKeySettings& key, std::array<bool, kReelCount>& se
   reel.side = items[2] == U"1" ? 1 : items[2] == U"2" ? 2 : -1;
   reel.rim = Setting(items[3], kContacts - 1);
   reel.shift = Setting(items[4], kContacts - 1);
-  if (reel.type < 0) throw RecordFault{quoted + "TYPE must be 0..9 or a reel letter А..К"};
-  if (reel.maze < 0) throw RecordFault{quoted + "MAZE must be 0..9 or a reel letter А..К"};
-  if (reel.side < 0) throw RecordFault{quoted + "SIDE must be 1 or 2"};
-  if (reel.rim < 0 || reel.shift < 0) throw RecordFault{quoted + "RIM and SHIFT must be 0..29 or reel letters"};
+  if (reel.type < 0) throw fault("TYPE must be 0..9 or a reel letter А..К");
+  if (reel.maze < 0) throw fault("MAZE must be 0..9 or a reel letter А..К");
+  if (reel.side < 0) throw fault("SIDE must be 1 or 2");
+  if (reel.rim < 0 || reel.shift < 0) throw fault("RIM and SHIFT must be 0..29 or reel letters");
 }
 
 std::array<int, kReelCount> Positions(const Json& settings) {
@@ -144,6 +151,10 @@ KeyTextResult ReadKeyRecord(std::string_view json) {
   } catch (const Json::exception&) {
     return {std::nullopt, "the key record cannot be read as JSON"};
   }
+  return ReadParsedKeyRecord(record);
+}
+
+KeyTextResult ReadParsedKeyRecord(const Json& record) {
   try {
     return {KeyOf(record), {}};
   } catch (const RecordFault& fault) {

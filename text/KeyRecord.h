@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string_view>
 
 #include "KeyString.h"
@@ -12,5 +14,7 @@ namespace t406 {
 /// numbers or a word of ten reel letters). A bare settings object is read too; modes,
 /// tape, counters and final positions are ignored.
 KeyTextResult ReadKeyRecord(std::string_view json);
+/// The same from a record already parsed, for a reader that wants more of it.
+KeyTextResult ReadParsedKeyRecord(const nlohmann::json& record);
 
 }  // namespace t406
