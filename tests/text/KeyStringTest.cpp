@@ -52,6 +52,34 @@ TEST(KeyStringTest, CheckGroupsAgreeWithTheMachinesReferenceCoding) {
   }
 }
 
+// The check group's machine serves key after key: a setting out of range keeps the start
+// setting, as the writers of a new machine leave it, never what the key before set.
+TEST(KeyStringTest, ASettingOutOfRangeKeepsTheStartSettingWhateverKeyCameBefore) {
+  struct Case {
+    const char* what;
+    void (*spoil)(TKeySettings&);
+  };
+  const Case cases[] = {
+      {"type", [](TKeySettings& key) { key.reels[3].type = 10; }},
+      {"maze", [](TKeySettings& key) { key.reels[0].maze = -1; }},
+      {"side", [](TKeySettings& key) { key.reels[9].side = 3; }},
+      {"rim shift", [](TKeySettings& key) { key.reels[1].rim = 30; }},
+      {"maze shift", [](TKeySettings& key) { key.reels[8].shift = -2; }},
+      {"position", [](TKeySettings& key) { key.positions[1] = 30; }},
+  };
+  KeySource source(5);
+  for (const Case& fault : cases) {
+    SCOPED_TRACE(fault.what);
+    TKeySettings before = RandomKey(source);
+    for (ReelSetting& reel : before.reels) reel.side = 2;
+    for (int& position : before.positions) position = 17;
+    TKeySettings spoilt = RandomKey(source);
+    fault.spoil(spoilt);
+    EXPECT_EQ(CheckGroup(before), ReferenceCheckGroup(before));
+    EXPECT_EQ(CheckGroup(spoilt), ReferenceCheckGroup(spoilt));
+  }
+}
+
 TEST(KeyStringTest, RandomKeysReadBackAsTheyWerePrinted) {
   KeySource source(99);
   for (int i = 0; i < 300; ++i) {
