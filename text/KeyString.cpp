@@ -95,7 +95,12 @@ std::string UpperAscii(std::u32string_view text) {
   std::string upper;
   for (char32_t ch : text) {
     if (ch >= U'a' && ch <= U'z') ch -= U'a' - U'A';
-    upper += Utf8(ch);
+    // ASCII is its own UTF-8, as a check group's characters are.
+    if (ch < 0x80) {
+      upper += static_cast<char>(ch);
+    } else {
+      upper += Utf8(ch);
+    }
   }
   return upper;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "TextCodec.h"
 #include "ReelAlphabet.h"
@@ -20,6 +21,9 @@ struct ReelAlphabetText {
   std::u32string capitals;
   std::u32string smalls;
   std::array<std::string, Ciphers.size()> capitalsUtf8;
+  // The letter each code point from the lowest of them names, or -1.
+  char32_t lowest = 0;
+  std::vector<int> indexOf;
 
   ReelAlphabetText() {
     std::string capitalBytes(Ciphers.begin(), Ciphers.end());
@@ -29,6 +33,15 @@ struct ReelAlphabetText {
     smalls = Utf8ToUtf32(Cp1251ToUtf8(smallBytes)).text;
     for (std::size_t i = 0; i < capitalsUtf8.size() && i < capitals.size(); ++i) {
       capitalsUtf8[i] = Utf32ToUtf8(std::u32string_view(capitals).substr(i, 1));
+    }
+    const std::u32string all = capitals + smalls;
+    if (all.empty()) return;
+    lowest = *std::min_element(all.begin(), all.end());
+    indexOf.assign(*std::max_element(all.begin(), all.end()) - lowest + 1, -1);
+    // The first letter that a code point matches, capitals before small letters at each.
+    for (std::size_t i = capitals.size(); i-- > 0;) {
+      if (i < smalls.size()) indexOf[smalls[i] - lowest] = static_cast<int>(i);
+      indexOf[capitals[i] - lowest] = static_cast<int>(i);
     }
   }
 };
@@ -42,10 +55,8 @@ const ReelAlphabetText& Alphabet() {
 
 int ReelLetterIndex(char32_t ch) {
   const ReelAlphabetText& alphabet = Alphabet();
-  for (std::size_t i = 0; i < alphabet.capitals.size(); ++i) {
-    if (alphabet.capitals[i] == ch || alphabet.smalls[i] == ch) return static_cast<int>(i);
-  }
-  return -1;
+  if (ch < alphabet.lowest || ch - alphabet.lowest >= alphabet.indexOf.size()) return -1;
+  return alphabet.indexOf[ch - alphabet.lowest];
 }
 
 std::string ReelLettersUtf8(int from, int to) {
