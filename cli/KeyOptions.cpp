@@ -10,6 +10,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "CliHelp.h"
 #include "JsonPieces.h"
 #include "KeyGenerator.h"
 #include "KeyList.h"
@@ -88,23 +89,14 @@ void KeyOptions::Add(CLI::App& app) {
                                    "Take key N of the key list that --key-file or --key gives (as --keygen prints "
                                    "it: a number, a tab and a key a line, or one JSON record a line)")
                         ->type_name("N")
-                        ->check(CLI::Range(0, kHighestKeyNumber).description(""));
+                        ->check(NumberCheck(1, kHighestKeyNumber));
   app.add_flag("--print-key", PrintKey,
                "Print the key string, with its check group, of the settings after all options; strike nothing");
   KeygenOption = app.add_option("--keygen", KeyCount,
                                 "Print N random keys (1 to 100000), one a line: the number, a tab and the key "
                                 "string with its check group (with --json one object a line); strike nothing")
                      ->type_name("N")
-                     ->check(CLI::Validator(
-                         [](const std::string& value) {
-                           int count = 0;
-                           const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
-                           const bool whole = error == std::errc() && end == value.data() + value.size();
-                           return whole && count >= 1 && count <= kMostKeys
-                                      ? std::string()
-                                      : "must be a number from 1 to " + std::to_string(kMostKeys) + ", not " + value;
-                         },
-                         ""))
+                     ->check(NumberCheck(1, kMostKeys))
                      ->excludes(KeyOption)
                      ->excludes(KeyFileOption)
                      ->excludes("--reel")

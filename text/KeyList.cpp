@@ -96,8 +96,8 @@ NumberedKey ReadNumberedKey(std::string_view text) {
   if (!key.read) return key;
   if (!record) number = LineNumber(text);
   if (!number) return key;
-  if (*number < 0 || *number > kHighestKeyNumber) {
-    key.read = {std::nullopt, "the key's number must be a whole number 0 to " + std::to_string(kHighestKeyNumber)};
+  if (*number < 1 || *number > kHighestKeyNumber) {
+    key.read = {std::nullopt, "the key's number must be a whole number 1 to " + std::to_string(kHighestKeyNumber)};
     return key;
   }
   key.number = static_cast<int>(*number);

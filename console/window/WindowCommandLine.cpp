@@ -18,7 +18,7 @@ namespace t406 {
 namespace {
 
 constexpr int kBadArgument = 2;
-// No --key-number: the numbers of a list are 0 and above.
+// No --key-number: the numbers of a list are 1 and above.
 constexpr int kNoNumber = -1;
 
 // Qt's own options that take a value, by name without dashes.
@@ -171,13 +171,13 @@ WindowStart ReadWindowCommandLine(int argc, const char* const* argv) {
   CLI::Option* numberOption =
       app.add_option("--key-number", number, "Take key N of the key list that FILE (or --key) holds")
           ->type_name("N")
-          ->check(CLI::Range(0, kHighestKeyNumber).description(""));
+          ->check(NumberCheck(1, kHighestKeyNumber));
   std::string keys = "place";
   app.add_option("--keys", keys,
                  "How the PC keys strike the caps: place (the default: the key at the cap's place on a US "
                  "keyboard) or letter (the letter the key types in the desktop's layout)")
       ->type_name("letter|place")
-      ->check(CLI::IsMember({"letter", "place"}).description(""));
+      ->check(WordCheck({"letter", "place"}, true));
   std::reverse(own.begin(), own.end());
   try {
     app.parse(own);

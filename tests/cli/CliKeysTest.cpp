@@ -256,6 +256,14 @@ TEST(CliKeysTest, FaultsOfAKeyListNameTheLineOrTheNumbers) {
        "holds one key without a number; leave out --key-number"},
       {"number without a list", {"--key-number", "1", "A"}, "", "--key-number takes a key of the list"},
       {"negative number", {"--key-file", good.Path, "--key-number", "-1", "A"}, "", "--key-number"},
+      {"number that is a word", {"--key-number", "x", "--key-file", good.Path, "HI"}, "",
+       "t406-cli: --key-number: must be a number from 1 to 999999999, not x\n"},
+      {"number zero", {"--key-file", good.Path, "--key-number", "0", "A"}, "",
+       "--key-number: must be a number from 1 to 999999999, not 0"},
+      {"number too high", {"--key-file", good.Path, "--key-number", "1000000000", "A"}, "",
+       "--key-number: must be a number from 1 to 999999999, not 1000000000"},
+      {"a fraction for a number", {"--key-file", good.Path, "--key-number", "1.5", "A"}, "",
+       "--key-number: must be a number from 1 to 999999999, not 1.5"},
       {"keygen with a number", {"--keygen", "2", "--key-number", "1"}, "", "excludes"},
   };
   for (const Fault& fault : faults) {

@@ -90,7 +90,7 @@ TEST(CliReadingTest, AnErrorLineQuotesAShortExcerpt) {
   EXPECT_EQ(mode.exitCode, 2);
   ASSERT_EQ(Lines(mode.err).size(), 1u);
   EXPECT_LE(mode.err.size(), 4 * 400u);
-  EXPECT_EQ(mode.err.rfind("t406-cli: --mode: xxxx", 0), 0u) << mode.err.substr(0, 80);
+  EXPECT_EQ(mode.err.rfind("t406-cli: --mode: must be one of plain, decipher, encipher, not xxxx", 0), 0u) << mode.err.substr(0, 80);
   EXPECT_TRUE(mode.err.ends_with("x…\n")) << mode.err.substr(mode.err.size() - 80);
 }
 

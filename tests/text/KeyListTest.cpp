@@ -114,7 +114,9 @@ TEST(KeyListTest, FaultsOfAListNameTheLine) {
                                                std::string(test::kStartKeyString).size() - 5, 5, "AAAAA") + "\n" + list,
             "line 1: "},
       Fault{"a number out of range", list + "12345678901\t" + test::kStartKeyString,
-            "line 4: the key's number must be a whole number 0 to 999999999"},
+            "line 4: the key's number must be a whole number 1 to 999999999"},
+      Fault{"a key numbered 0", list + "00\t" + test::kStartKeyString,
+            "line 4: the key's number must be a whole number 1 to 999999999"},
       Fault{"a JSON line that is no record", list + "{\"number\": 9}\n", "line 4: key record: settings: no \"series\""},
   };
   for (const Fault& fault : faults) {

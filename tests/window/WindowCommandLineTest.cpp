@@ -102,6 +102,7 @@ class WindowCommandLineTest : public QObject {
     QTest::newRow("number") << QStringList{"@month", "--key-number", "12"} << 12 << 0 << false;
     QTest::newRow("number first, keys by letter") << QStringList{"--keys", "letter", "--key-number", "3", "@month"} << 3 << 0 << true;
     QTest::newRow("no number") << QStringList{"@month"} << 0 << 31 << false;
+    QTest::newRow("keys by letter in capitals") << QStringList{"--keys", "LETTER", "@one"} << 1 << 0 << true;
     QTest::newRow("a list of one, keys by place") << QStringList{"--keys=place", "@one"} << 1 << 0 << false;
     QTest::newRow("a list in --key") << QStringList{"--key", "@lines", "--key-number", "31"} << 31 << 0 << false;
   }
@@ -152,7 +153,13 @@ class WindowCommandLineTest : public QObject {
                                             << "single: holds one key without a number; leave out --key-number";
     QTest::newRow("number without FILE") << QStringList{"--key-number", "1"} << "--key-number takes a key of the list";
     QTest::newRow("a number twice") << QStringList{"@twice"} << "twice: line 32: key 02 stands twice (first on line 2)";
-    QTest::newRow("unknown key map") << QStringList{"--keys", "qwerty"} << "--keys: qwerty not in {letter,place}";
+    QTest::newRow("unknown key map") << QStringList{"--keys", "qwerty"} << "t406: --keys: must be one of letter, place, not qwerty\n";
+    QTest::newRow("number that is a word") << QStringList{"@month", "--key-number", "x"}
+                                           << "t406: --key-number: must be a number from 1 to 999999999, not x\n";
+    QTest::newRow("number zero") << QStringList{"@month", "--key-number", "0"}
+                                 << "--key-number: must be a number from 1 to 999999999, not 0";
+    QTest::newRow("number too high") << QStringList{"@month", "--key-number", "1000000000"}
+                                     << "--key-number: must be a number from 1 to 999999999, not 1000000000";
     QTest::newRow("number beyond a double") << QStringList{"--key", R"({"x":1e400})"}
                                             << "t406: --key: a number in the record is out of range: 1e400\n";
     QTest::newRow("negative number beyond a double")
