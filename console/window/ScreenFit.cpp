@@ -35,18 +35,49 @@ QSize TScreenFitWindow::ClientFor(QSize page, QSize room) const {
   return (page + bars).boundedTo(room);
 }
 
+namespace {
+
+enum class Side { Right, Left, Below, Above };
+constexpr Side kSides[] = {Side::Right, Side::Left, Side::Below, Side::Above};
+
+/// The part of the area on that side of the main window's frame, a gap away from it.
+QRect RoomOn(Side side, const QRect& mainFrame, const QRect& available) {
+  QRect room = available;
+  switch (side) {
+    case Side::Right: room.setLeft(mainFrame.right() + 1 + kGap); break;
+    case Side::Left: room.setRight(mainFrame.left() - 1 - kGap); break;
+    case Side::Below: room.setTop(mainFrame.bottom() + 1 + kGap); break;
+    case Side::Above: room.setBottom(mainFrame.top() - 1 - kGap); break;
+  }
+  return room;
+}
+
+/// A window of that size against that side of the main window's frame, level with its
+/// top (beside it) or its left (below or above it).
+QRect Against(Side side, const QRect& mainFrame, QSize size) {
+  switch (side) {
+    case Side::Right: return QRect(QPoint(mainFrame.right() + 1 + kGap, mainFrame.top()), size);
+    case Side::Left: return QRect(QPoint(mainFrame.left() - kGap - size.width(), mainFrame.top()), size);
+    case Side::Below: return QRect(QPoint(mainFrame.left(), mainFrame.bottom() + 1 + kGap), size);
+    case Side::Above: break;
+  }
+  return QRect(QPoint(mainFrame.left(), mainFrame.top() - kGap - size.height()), size);
+}
+
+}  // namespace
+
 QRect CompanionPlace(const QRect& mainFrame, QSize size, QSize least, const QRect& available) {
   size = size.boundedTo(available.size());
-  const QRect candidates[] = {
-      QRect(QPoint(mainFrame.right() + 1 + kGap, mainFrame.top()), size),
-      QRect(QPoint(mainFrame.left() - kGap - size.width(), mainFrame.top()), size),
-      QRect(QPoint(mainFrame.left(), mainFrame.bottom() + 1 + kGap), size),
-      QRect(QPoint(mainFrame.left(), mainFrame.top() - kGap - size.height()), size),
-  };
-  for (QRect candidate : candidates) {
-    // A side has room when the window, slid along that side, lies inside the area.
-    candidate = Inside(candidate, available);
-    if (!candidate.intersects(mainFrame)) return candidate;
+  // A side has room when the window, slid along that side, lies inside that side's part
+  // of the area: at its full size on any side first, else shrunk to a side's room, down
+  // to its least size.
+  for (const bool shrunk : {false, true}) {
+    for (const Side side : kSides) {
+      const QRect room = RoomOn(side, mainFrame, available);
+      const QSize fitted = size.boundedTo(room.size());
+      const bool fits = shrunk ? fitted.width() >= least.width() && fitted.height() >= least.height() : fitted == size;
+      if (fits) return Inside(Against(side, mainFrame, fitted), room);
+    }
   }
   // No side has room: over the main window, as far right and down as the area allows,
   // leaving some of the main window in sight where the view can be smaller.

@@ -9,9 +9,11 @@ class QScreen;
 namespace t406 {
 
 /// Where a companion window of this outer size opens: beside the main window's frame
-/// inside the available area (right of it, else left, else below, else above), or, where
-/// no side has room, over it at the area's bottom right, smaller (down to least) so that
-/// some of the main window shows; its size shrunk to the area.
+/// inside the available area (right of it, else left, else below, else above), at its
+/// full size where a side has room for it, else shrunk to the room of the first side that
+/// has its least size; where no side has that, over the main window at the area's bottom
+/// right, smaller (down to least) so that some of the main window shows. Never larger
+/// than the area.
 QRect CompanionPlace(const QRect& mainFrame, QSize size, QSize least, const QRect& available);
 
 /// A shown window moved, and made smaller down to its least size where it must, so that

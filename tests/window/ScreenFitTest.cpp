@@ -49,7 +49,9 @@ class ScreenFitTest : public QObject {
   }
 
   // Beside the main window where a side has room (right first), inside the area always,
-  // never larger than it; over the main window only where no side has room.
+  // never larger than it; at its full size on any side before it is shrunk to a side's
+  // room; shrunk, not below its least size; over the main window only where no side has
+  // room even for that.
   void companionPlaces_data() {
     QTest::addColumn<QRect>("main");
     QTest::addColumn<QSize>("size");
@@ -66,6 +68,16 @@ class ScreenFitTest : public QObject {
                            << QRect(100, 738, 960, 400);
     QTest::newRow("no room: over it, smaller") << QRect(0, 0, 786, 566) << QSize(960, 600) << QRect(0, 0, 800, 600)
                                                << QRect(160, 150, 640, 450);
+    QTest::newRow("scale 1 on 1600x1200: right, shrunk to its room")
+        << QRect(0, 0, 799, 723) << QSize(960, 600) << QRect(0, 0, 1600, 1200) << QRect(807, 0, 793, 600);
+    QTest::newRow("left, shrunk to its room") << QRect(900, 0, 799, 723) << QSize(960, 600) << QRect(0, 0, 1700, 1200)
+                                              << QRect(0, 0, 892, 600);
+    QTest::newRow("right too narrow: below, shrunk to its room")
+        << QRect(0, 0, 1000, 700) << QSize(960, 600) << QRect(0, 0, 1200, 1200) << QRect(0, 708, 960, 492);
+    QTest::newRow("full size below before shrunk to the right")
+        << QRect(0, 0, 800, 500) << QSize(960, 600) << QRect(0, 0, 1500, 1200) << QRect(0, 508, 960, 600);
+    QTest::newRow("each side under the least size: over it")
+        << QRect(0, 0, 1000, 900) << QSize(960, 600) << QRect(0, 0, 1640, 1200) << QRect(680, 600, 960, 600);
     QTest::newRow("a panel at the top") << QRect(0, 40, 800, 730) << QSize(960, 1300) << QRect(0, 40, 1920, 1160)
                                         << QRect(808, 40, 960, 1160);
   }
