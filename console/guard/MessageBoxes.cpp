@@ -25,8 +25,9 @@ MessageBoxRequest Request(QMessageBox::Icon icon, const QString& text) {
 
 }  // namespace
 
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-  const MessageBoxRequest request = Request(icon, text);
+void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title) {
+  MessageBoxRequest request = Request(icon, text);
+  if (!title.isEmpty()) request.title = title;
   if (Sink()) {
     Sink()(request);
     return;

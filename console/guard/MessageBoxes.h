@@ -26,8 +26,9 @@ using MessageBoxSink = std::function<void(const MessageBoxRequest&)>;
 /// Answers questions instead of the operator (tests): true to go on, false for Cancel.
 using MessageBoxAnswerer = std::function<bool(const MessageBoxRequest&)>;
 
-/// Shows a modal box titled with the application's name, or hands it to the sink.
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text);
+/// Shows a modal box titled with the application's name (or with title, where one is
+/// given), or hands it to the sink.
+void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title = {});
 
 /// Asks a question in a modal box with two buttons, goOnLabel and Cancel (the default);
 /// true when the operator chose to go on. With an answerer installed it answers; with only

@@ -24,12 +24,16 @@ QString AboutText() {
 }
 
 void AddAboutEntry(QMenu& menu, QWidget* window) {
-  QAction* entry = menu.addAction(QStringLiteral("About T406"));
+  const QString words = QStringLiteral("About T406");
+  QAction* entry = menu.addAction(words);
   entry->setObjectName(QStringLiteral("actionAbout"));
   // The box opens after the menu has closed.
   QObject::connect(
       entry, &QAction::triggered, window,
-      [window] { RunGuarded(window, [window] { ShowMessageBox(window, QMessageBox::Information, AboutText()); }); },
+      [window, words] {
+        // The box is titled as the entry that opens it; a screen reader names it so too.
+        RunGuarded(window, [window, words] { ShowMessageBox(window, QMessageBox::Information, AboutText(), words); });
+      },
       Qt::QueuedConnection);
 }
 

@@ -165,7 +165,7 @@ class ContextMenusTest : public QObject, public Form1Fixture {
   }
 
   // "About T406", last in both menus, says after the menu has closed what the program is,
-  // its version, copyright and licence and where its manual is, in one box.
+  // its version, copyright and licence and where its manual is, in one box of that title.
   void aboutSaysWhatTheProgramIs_data() {
     QTest::addColumn<int>("place");
     QTest::newRow("tape") << int(TMenuPlace::Tape);
@@ -185,6 +185,8 @@ class ContextMenusTest : public QObject, public Form1Fixture {
     QCoreApplication::sendPostedEvents();
     t406::SetMessageBoxSink(before);
     QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes.front().title, QStringLiteral("About T406"));
+    QCOMPARE(boxes.front().icon, QMessageBox::Information);
     const QString text = boxes.front().text;
     for (const QString& part : {QStringLiteral("T406 ") + QString::fromLatin1(t406::version::kShown),
                                 QStringLiteral("Tolvan T406-8B"), QStringLiteral("Copyright (C) 2026 The T406 developers"),
