@@ -25,14 +25,15 @@ std::string PlaceKeyOf(int key) {
   switch (vk) {
     case 0x20:
       return "Space";
+    // A sign alone reads as a slip of the pen: quoted and named.
     case 0xDB:
-      return "[";
+      return "“[” (left bracket)";
     case 0xBA:
-      return ";";
+      return "“;” (semicolon)";
     case 0xBC:
-      return ",";
+      return "“,” (comma)";
     case 0xBE:
-      return ".";
+      return "“.” (period)";
     default:
       return std::string(1, static_cast<char>(vk));
   }

@@ -18,7 +18,7 @@ enum class TKeyMap : std::uint8_t {
 int CapStruckByLetter(char32_t ch, int deCodeMode, int mode30_10);
 
 /// The PC key that strikes a cap in a map, as the cap's tooltip names it: by place the
-/// key of a US keyboard ("Q", "[", "Space"); by letter the characters that name it
+/// key of a US keyboard ("Q", "“[” (left bracket)", "Space"); by letter the characters that name it
 /// ("W or Ц", "Й or 2", "E, У or 2"), upper case.
 std::string PcKeyOfCap(int key, TKeyMap map, int deCodeMode, int mode30_10);
 

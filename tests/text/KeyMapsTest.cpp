@@ -55,9 +55,9 @@ TEST(KeyMapsTest, EachCapNamesThePcKeyThatStrikesItInTheMap) {
     const char* words;
   };
   const std::array cases{
-      Words{"sbtn_2", TKeyMap::ByPlace, k30Letters, "Q"},        Words{"sbtn_Q", TKeyMap::ByPlace, k30Letters, "["},
-      Words{"sbtn_5", TKeyMap::ByPlace, k30Letters, ";"},        Words{"sbtn_A", TKeyMap::ByPlace, k30Letters, ","},
-      Words{"sbtn_8", TKeyMap::ByPlace, k30Letters, "."},        Words{"sbtn_Y", TKeyMap::ByPlace, k30Letters, "Z"},
+      Words{"sbtn_2", TKeyMap::ByPlace, k30Letters, "Q"},        Words{"sbtn_Q", TKeyMap::ByPlace, k30Letters, "“[” (left bracket)"},
+      Words{"sbtn_5", TKeyMap::ByPlace, k30Letters, "“;” (semicolon)"},        Words{"sbtn_A", TKeyMap::ByPlace, k30Letters, "“,” (comma)"},
+      Words{"sbtn_8", TKeyMap::ByPlace, k30Letters, "“.” (period)"},        Words{"sbtn_Y", TKeyMap::ByPlace, k30Letters, "Z"},
       Words{"sbtn_space", TKeyMap::ByPlace, k30Letters, "Space"},
       Words{"sbtn_W", TKeyMap::ByLetter, k30Letters, "W or Ц"},  Words{"sbtn_2", TKeyMap::ByLetter, k30Letters, "Й or 2"},
       Words{"sbtn_Q", TKeyMap::ByLetter, k30Letters, "Q or Х"},  Words{"sbtn_space", TKeyMap::ByLetter, k30Letters, "Space"},

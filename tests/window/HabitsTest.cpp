@@ -112,7 +112,10 @@ class HabitsTest : public QObject, public Form1Fixture {
   void theCapsNameTheirPcKeys() {
     const auto tip = [this](const char* cap) { return Parts->KeyboardPanel->CapByName(cap)->toolTip(); };
     QCOMPARE(tip("sbtn_2"), QStringLiteral("PC key Q (the key at this place on a US keyboard)"));
-    QCOMPARE(tip("sbtn_A"), QStringLiteral("PC key , (the key at this place on a US keyboard)"));
+    QCOMPARE(tip("sbtn_A"), QString::fromUtf8("PC key “,” (comma) (the key at this place on a US keyboard)"));
+    QAccessibleInterface* comma = QAccessible::queryAccessibleInterface(Parts->KeyboardPanel->CapByName("sbtn_A"));
+    QVERIFY(comma->text(QAccessible::Description)
+                .endsWith(QString::fromUtf8("; PC key “,” (comma) (the key at this place on a US keyboard)")));
     QAction* entry = KeyMapEntry();
     QVERIFY(entry->isCheckable());
     QVERIFY(!entry->isChecked());
