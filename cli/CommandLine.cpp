@@ -49,7 +49,7 @@ void AddWordOption(CLI::App& app, WordOption& option) {
   const std::vector<std::string> words(option.words.begin(), option.words.end());
   const std::string help = std::string(option.help) + ": one of " + Joined(words, ", ") + "; default " + option.value;
   app.add_option(option.name, option.value, help)
-      ->check(WordCheck(words, true))
+      ->transform(WordCheck(words, true))
       ->type_name("WORD");
 }
 

@@ -57,7 +57,7 @@ inline bool SameWord(const std::string& a, const std::string& b, bool ignoreCase
 
 /// A check that the value is one of words, in plain words when it is not: "must be one
 /// of plain, decipher, encipher, not bogus". A value given in another case (when that is
-/// allowed) becomes the word itself.
+/// allowed) becomes the word itself: give it as the option's transform, not its check.
 inline CLI::Validator WordCheck(std::vector<std::string> words, bool ignoreCase) {
   return CLI::Validator(
       [words = std::move(words), ignoreCase](std::string& value) {

@@ -177,7 +177,7 @@ WindowStart ReadWindowCommandLine(int argc, const char* const* argv) {
                  "How the PC keys strike the caps: place (the default: the key at the cap's place on a US "
                  "keyboard) or letter (the letter the key types in the desktop's layout)")
       ->type_name("letter|place")
-      ->check(WordCheck({"letter", "place"}, true));
+      ->transform(WordCheck({"letter", "place"}, true));
   std::reverse(own.begin(), own.end());
   try {
     app.parse(own);
