@@ -95,12 +95,6 @@ std::string TPageMachine::ApplyKeyText(std::string_view utf8) {
   return {};
 }
 
-void TPageMachine::BackToKeyStart() {
-  TKeySettings key = Session.Key();
-  key.positions = Session.KeyStart();
-  Session.ApplyKey(key);
-}
-
 std::string TPageMachine::UndoLabel() const {
   const std::optional<UndoKind> next = Session.NextUndo();
   return next ? UndoWords(next) : std::string();

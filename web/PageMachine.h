@@ -51,8 +51,9 @@ class TPageMachine : private SessionListener {
   std::string KeyNow() const;
   /// Sets the machine to a key read from text; the error words when it is refused.
   std::string ApplyKeyText(std::string_view utf8);
-  /// Back to the key's start positions.
-  void BackToKeyStart();
+  /// The window's "Back to Key Start": every reel to the key's start, counters reset and
+  /// tape emptied, one step for undo.
+  void BackToKeyStart() { Session.BackToKeyStart(); }
 
   /// The name of what Undo takes back ("" when nothing), and takes it back.
   std::string UndoLabel() const;

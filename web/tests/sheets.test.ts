@@ -35,19 +35,36 @@ test('a key that is wrong is refused with its reason, and the machine stays', as
   expect(await hands.tape()).toBe('JNKZX ');
 });
 
-test('a JSON record of t406-cli is a key too, and Back to Key Start returns to it', async ({ hands, page }) => {
+test('a JSON record of t406-cli is a key too, and Back to Key Start starts its message afresh', async ({ hands, page }) => {
   const record = cli(['--json', '--keygen', '1', '--seed', '9']).trim();
   await hands.pasteKey(record, 1);
+  const start = cliRun(['--key', record, '']).positions;
   await hands.setModes({ mode: 'encipher' });
-  await hands.pressCaps('ABC');
-  const expected = cliRun(['--key', record, 'ABC']);
+  // Eight letters leave a group open: counters carried over would show in the second tape.
+  const text = 'HELLOWOR';
+  await hands.pressCaps(text);
+  const expected = cliRun(['--key', record, text]);
+  expect(expected.tape).toMatch(/^\S{5} \S{3}$/);
   expect(await hands.tape()).toBe(expected.tape);
   expect(await hands.positions()).toEqual(expected.positions);
+  const countersAfter: [string, string] = [String(expected.group_count).padStart(3, '0'), String(expected.letter_count)];
+  expect(await hands.counters()).toEqual(countersAfter);
+
+  await hands.menu('Back to Key Start');
+  expect(await hands.tape()).toBe('');
+  expect(await hands.counters()).toEqual(['000', '0']);
+  expect(await hands.positions()).toEqual(start);
+  await hands.menu('Undo Back to Key Start');
+  expect(await hands.tape()).toBe(expected.tape);
+  expect(await hands.counters()).toEqual(countersAfter);
+  expect(await hands.positions()).toEqual(expected.positions);
+
   await hands.menu('Back to Key Start');
   await page.locator('#Memo1').click();
-  await hands.pressCaps('ABC');
+  await hands.pressCaps(text);
+  expect(await hands.tape()).toBe(expected.tape);
+  expect(await hands.counters()).toEqual(countersAfter);
   expect(await hands.positions()).toEqual(expected.positions);
-  expect((await hands.tape()).replace(/ /g, '')).toBe(expected.tape.repeat(2));
 });
 
 test('a typed text asks before skipping what it cannot strike, and cancel types nothing', async ({ hands, page }) => {
