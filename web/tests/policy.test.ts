@@ -1,6 +1,8 @@
 // Nothing leaves the page, and its Content Security Policy lets in only its own scripts
 // and WebAssembly: the header scripts/web sends and the page's own meta element.
-import { expect, test } from './fixtures';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { cliRun, expect, pageDir, test } from './fixtures';
 
 const required = "script-src 'self' 'wasm-unsafe-eval'";
 
@@ -27,6 +29,34 @@ test('the policy is sent and set, and eval and inline scripts are refused', asyn
   expect(await page.evaluate(() => (window as unknown as { inlineRan?: boolean }).inlineRan)).toBeUndefined();
   await expect.poll(() => violations.length).toBeGreaterThanOrEqual(2);
 });
+
+// The browser's console stays quiet while the page loads: no request refused by the
+// policy, no script error, whether served or opened from disk; and the page's icon is
+// there and allowed by its policy.
+for (const form of ['served', 'from disk'] as const) {
+  test(`the page ${form} loads without a console error or warning, and shows its icon`, async ({ page, site }) => {
+    const said: string[] = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error' || message.type() === 'warning') {
+        said.push(`${message.type()}: ${message.text().slice(0, 240)}`);
+      }
+    });
+    page.on('pageerror', (error) => said.push(`page error: ${error.message}`));
+    const url = form === 'served' ? site : pathToFileURL(join(pageDir, 't406.html')).href;
+    await page.goto(url, { waitUntil: 'networkidle' });
+    await expect(page.locator('#UpDownButton1')).toBeVisible();
+    await page.locator('#sbtn_H').click();
+    await expect(page.locator('#Memo1')).toHaveText(cliRun(['--mode', 'plain', 'H']).tape);
+    const iconWidth = await page.evaluate(async () => {
+      const picture = new Image();
+      picture.src = document.querySelector<HTMLLinkElement>('link[rel="icon"]')?.href ?? '';
+      await picture.decode();
+      return picture.naturalWidth;
+    });
+    expect(iconWidth).toBe(32);
+    expect(said).toEqual([]);
+  });
+}
 
 test('the page asks only its own files and keeps no cookie or storage', async ({ page, site, hands }) => {
   const asked: string[] = [];
