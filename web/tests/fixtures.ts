@@ -103,7 +103,8 @@ export class Hands {
       await this.page.getByRole('textbox', { name: /^Number of the key/ }).fill(String(number));
       await this.page.getByRole('button', { name: 'Apply' }).click();
     }
-    await expect(this.page.locator('dialog[open]')).toHaveCount(0);
+    // Gone, not only closed: the page shows the key when the dialog's close event has run.
+    await expect(this.page.locator('dialog')).toHaveCount(0);
   }
 }
 

@@ -39,6 +39,7 @@ test('a JSON record of t406-cli is a key too, and Back to Key Start starts its m
   const record = cli(['--json', '--keygen', '1', '--seed', '9']).trim();
   await hands.pasteKey(record, 1);
   const start = cliRun(['--key', record, '']).positions;
+  expect(await hands.positions()).toEqual(start);
   await hands.setModes({ mode: 'encipher' });
   // Eight letters leave a group open: counters carried over would show in the second tape.
   const text = 'HELLOWOR';
