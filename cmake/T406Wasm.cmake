@@ -14,8 +14,8 @@ unset(json_include)
 
 # An exception thrown in C++ (a bad key string) is caught in C++, not left to escape into
 # JavaScript; WebAssembly's own exceptions are the fast way.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+add_compile_options(-fwasm-exceptions -flto)
+add_link_options(-fwasm-exceptions -flto -sALLOW_MEMORY_GROWTH=1)
 
 set(t406_wasm_dirs machine printer text session web)
 foreach(dir IN LISTS t406_wasm_dirs)

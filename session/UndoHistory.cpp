@@ -23,33 +23,55 @@ const char* UndoWords(std::optional<UndoKind> next) {
   return "Undo";
 }
 
+UndoHistory::Step& UndoHistory::NewStep() {
+  if (Chunks.empty() || Chunks.back().size() == kChunkSteps) {
+    Chunks.emplace_back();
+    Chunks.back().reserve(kChunkSteps);
+  }
+  return Chunks.back().emplace_back();
+}
+
+UndoHistory::Step* UndoHistory::LastStep() { return Chunks.empty() ? nullptr : &Chunks.back().back(); }
+
+const UndoHistory::Step* UndoHistory::LastStep() const { return Chunks.empty() ? nullptr : &Chunks.back().back(); }
+
+void UndoHistory::DropLastStep() {
+  Chunks.back().pop_back();
+  if (Chunks.back().empty()) Chunks.pop_back();
+}
+
+std::size_t UndoHistory::Size() const {
+  return Chunks.empty() ? 0 : (Chunks.size() - 1) * kChunkSteps + Chunks.back().size();
+}
+
 void UndoHistory::Record(UndoKind kind, const TCipherMachine& machine, const TPrinter& printer) {
-  Step step;
+  Step& step = NewStep();
   step.kind = kind;
   for (int n = 1; n <= kReelCount; ++n) {
     step.positions[static_cast<std::size_t>(n - 1)] = static_cast<std::int8_t>(machine.Reel(n).GetIndexActCipher());
   }
   step.printer = printer.Mark();
-  Steps.push_back(std::move(step));
 }
 
 void UndoHistory::NoteStroke(int key, const TCipherMachine& machine, const TPrinter& printer) {
-  if (!Steps.empty()) Steps.back().stroke = StrokeBefore{key, machine.Positions(), printer.Mark()};
+  if (Step* last = LastStep()) last->stroke = StrokeBefore{key, machine.Positions(), printer.Mark()};
 }
 
 void UndoHistory::KeepEmptiedTape(std::string tape) {
-  if (!Steps.empty()) Steps.back().emptiedTape = std::move(tape);
+  if (Step* last = LastStep()) last->emptiedTape = std::move(tape);
 }
 
 std::optional<UndoKind> UndoHistory::Next() const {
-  if (Steps.empty()) return std::nullopt;
-  return Steps.back().kind;
+  const Step* last = LastStep();
+  if (last == nullptr) return std::nullopt;
+  return last->kind;
 }
 
 bool UndoHistory::Undo(TCipherMachine& machine, TPrinter& printer) {
-  if (Steps.empty()) return false;
-  Step step = std::move(Steps.back());
-  Steps.pop_back();
+  Step* last = LastStep();
+  if (last == nullptr) return false;
+  Step step = std::move(*last);
+  DropLastStep();
   // Only the reels that moved redraw their faces.
   for (int n = 1; n <= kReelCount; ++n) {
     const int position = step.positions[static_cast<std::size_t>(n - 1)];
@@ -61,14 +83,14 @@ bool UndoHistory::Undo(TCipherMachine& machine, TPrinter& printer) {
   return true;
 }
 
-void UndoHistory::Clear() { Steps.clear(); }
+void UndoHistory::Clear() { Chunks.clear(); }
 
-// Counter resets and cleared tapes leave the last stroke as it was; the rotor phase
-// reset and Back to Key Start start afresh.
 std::optional<StrokeBefore> UndoHistory::LastStroke() const {
-  for (auto step = Steps.rbegin(); step != Steps.rend(); ++step) {
-    if (step->kind == UndoKind::RotorPhase || step->kind == UndoKind::KeyStart) return std::nullopt;
-    if (step->stroke) return step->stroke;
+  for (auto chunk = Chunks.rbegin(); chunk != Chunks.rend(); ++chunk) {
+    for (auto step = chunk->rbegin(); step != chunk->rend(); ++step) {
+      if (step->kind == UndoKind::RotorPhase || step->kind == UndoKind::KeyStart) return std::nullopt;
+      if (step->stroke) return step->stroke;
+    }
   }
   return std::nullopt;
 }

@@ -46,7 +46,7 @@ class UndoHistory {
   bool Undo(TCipherMachine& machine, TPrinter& printer);
   /// Forgets every step.
   void Clear();
-  std::size_t Size() const { return Steps.size(); }
+  std::size_t Size() const;
 
   /// The stroke that is now the last one, as far as the history knows: none after a
   /// rotor phase reset or before the first step.
@@ -61,7 +61,15 @@ class UndoHistory {
     std::optional<StrokeBefore> stroke;
   };
 
-  std::vector<Step> Steps;
+  // The steps, oldest first, in chunks that never move once allocated: a keystroke's
+  // step is written in place, and a long run copies no earlier step as it grows.
+  static constexpr std::size_t kChunkSteps = 1024;
+  Step& NewStep();
+  Step* LastStep();
+  const Step* LastStep() const;
+  void DropLastStep();
+
+  std::vector<std::vector<Step>> Chunks;
 };
 
 }  // namespace t406
