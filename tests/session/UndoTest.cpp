@@ -147,5 +147,35 @@ TEST(UndoTest, TheLastStrokeFollowsUndo) {
   EXPECT_EQ(session.LastStroke()->key, keys[1]);
 }
 
+// A long run of keystrokes is taken back key by key, each undo bringing back the state
+// and the last stroke before that key, and the run can go on from anywhere within it.
+TEST(UndoTest, ALongRunIsTakenBackKeyByKey) {
+  std::string text;
+  while (text.size() < 3000) text += "WE MEET AT NOON BY THE OLD MILL ";
+  const std::vector<std::int8_t> keys = KeysOf(text, kEncipher);
+  TSession session(WindowModes(kEncipher));
+  std::vector<SessionState> states{StateOf(session)};
+  for (const std::int8_t key : keys) {
+    session.Strike(key);
+    states.push_back(StateOf(session));
+  }
+  ASSERT_EQ(session.UndoSteps(), keys.size());
+  for (std::size_t struck = keys.size(); struck > 0; --struck) {
+    ASSERT_EQ(session.LastStroke()->key, keys[struck - 1]) << struck;
+    ASSERT_TRUE(session.Undo()) << struck;
+    ASSERT_EQ(StateOf(session), states[struck - 1]) << struck;
+    ASSERT_EQ(session.UndoSteps(), struck - 1);
+    // Half way back, strike the same keys again and go on taking them back.
+    if (struck == keys.size() / 2) {
+      for (std::size_t k = struck - 1; k < keys.size(); ++k) session.Strike(keys[k]);
+      ASSERT_EQ(StateOf(session), states.back());
+      for (std::size_t k = keys.size(); k > struck - 1; --k) ASSERT_TRUE(session.Undo());
+      ASSERT_EQ(StateOf(session), states[struck - 1]);
+    }
+  }
+  EXPECT_FALSE(session.Undo());
+  EXPECT_FALSE(session.LastStroke().has_value());
+}
+
 }  // namespace
 }  // namespace t406::test
