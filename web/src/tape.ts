@@ -9,7 +9,7 @@ export class Tape {
 
   constructor(at: Place) {
     this.root = place(element('div', 'tape', {
-      id: 'Memo1', role: 'textbox', 'aria-label': 'Tape', 'aria-readonly': 'true', 'aria-multiline': 'true', tabindex: '0' }), at);
+      id: 'Memo1', role: 'textbox', 'aria-label': 'Printer tape', 'aria-readonly': 'true', 'aria-multiline': 'true', tabindex: '0' }), at);
     this.text = document.createTextNode('');
     this.root.append(this.text);
   }

@@ -27,7 +27,7 @@ test('controls carry the names, roles and values of the window', async ({ hands,
   expect(await page.title()).toBe(`Tolvan T406-8B version: ${cli(['--version']).match(/\d+\.\d+\.\d+/)![0]}`);
   await expect(page.getByRole('radio', { name: 'Plain text' })).toBeChecked();
   await expect(page.getByRole('radio', { name: 'ON' })).toBeChecked();
-  await expect(page.getByRole('textbox', { name: 'Tape' })).toHaveAttribute('aria-readonly', 'true');
+  await expect(page.getByRole('textbox', { name: 'Printer tape', exact: true })).toHaveAttribute('aria-readonly', 'true');
   await page.getByRole('radio', { name: 'Encipher' }).check();
   await expect(page.getByRole('button', { name: '2, Й' })).toHaveAttribute('aria-disabled', 'true');
 });
