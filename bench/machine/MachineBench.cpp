@@ -13,27 +13,14 @@
 
 #include "CipherMachine.h"
 #include "RatioReporter.h"
+#include "StartMachine.h"
 
 namespace {
 
 constexpr int kKeys = 4096;
 
-t406::TCipherMachine StartMachine() {
-  t406::TCipherMachine machine;
-  machine.ApplyStartSettings();
-  machine.UpdateModeIndex(t406::k30Letters, t406::kRus);
-  return machine;
-}
-
-/// Random keys that are live in "Encipher" with "30 letters": all but key 29.
-std::vector<std::int8_t> RandomLiveKeys(std::size_t count) {
-  std::mt19937 random(1);
-  std::vector<std::int8_t> keys(count);
-  for (std::int8_t& key : keys) {
-    do key = static_cast<std::int8_t>(random() % 31); while (key == 29);
-  }
-  return keys;
-}
+using t406::bench::RandomLiveKeys;
+using t406::bench::StartMachine;
 
 // The limit: the shortest road of a key is 21 dependent byte look-ups (the key's stack
 // contact, reels 10 to 2, reel 1 with the reflector, reels 2 to 10, the key it comes back

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CipherMachine.h"
+#include "StartMachine.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,9 +17,7 @@ int main(int argc, char** argv) {
   }
   const auto count = static_cast<std::size_t>(std::strtoull(argv[1], nullptr, 10));
   const std::string_view way = argv[2];
-  t406::TCipherMachine machine;
-  machine.ApplyStartSettings();
-  machine.UpdateModeIndex(t406::k30Letters, t406::kRus);
+  t406::TCipherMachine machine = t406::bench::StartMachine();
   std::vector<std::int8_t> keys(count);
   std::uint64_t state = 1;
   for (std::int8_t& key : keys) {

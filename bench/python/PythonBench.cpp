@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CipherMachine.h"
+#include "StartMachine.h"
 
 namespace py = pybind11;
 
@@ -22,21 +23,11 @@ namespace {
 
 constexpr std::size_t kKeys = std::size_t{1} << 20;
 
-/// Random keys that are live in "Encipher" with "30 letters": all but key 29.
-std::vector<std::int8_t> RandomLiveKeys(std::size_t count) {
-  std::mt19937 random(1);
-  std::vector<std::int8_t> keys(count);
-  for (std::int8_t& key : keys) {
-    do key = static_cast<std::int8_t>(random() % 31); while (key == 29);
-  }
-  return keys;
-}
+using t406::bench::RandomLiveKeys;
 
 // As bench/machine measures it: 4096 keys an iteration, struck one by one.
 void BM_Keystroke(benchmark::State& state) {
-  t406::TCipherMachine machine;
-  machine.ApplyStartSettings();
-  machine.UpdateModeIndex(t406::k30Letters, t406::kRus);
+  t406::TCipherMachine machine = t406::bench::StartMachine();
   const std::vector<std::int8_t> keys = RandomLiveKeys(4096);
   std::int64_t sink = 0;
   for (auto _ : state) {
