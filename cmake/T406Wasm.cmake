@@ -28,20 +28,9 @@ if(BUILD_TESTING)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${T406_GTEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  include(GoogleTest)
-
-  function(t406_add_gtest name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-    if(NOT ARG_TIMEOUT)
-      set(ARG_TIMEOUT 300)
-    endif()
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE GTest::gtest_main t406_warnings ${ARG_LIBS})
-    gtest_discover_tests(${name}
-      TEST_PREFIX "wasm.${name}."
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS wasm)
-  endfunction()
+  set(T406_GTEST_PREFIX "wasm.")
+  set(T406_GTEST_LABEL wasm)
+  include(T406GTest)
 
   # The core's own test lists, read as they are; only their GoogleTest programs are made.
   foreach(T406_TEST_DIR IN ITEMS machine printer text session)
