@@ -8,7 +8,6 @@
 #include "FormLayout.h"
 #include "KeyCapPicture.h"
 #include "KeyCapPlace.h"
-#include "KeyEnableTable.h"
 #include "ReelAlphabet.h"
 #include "ReelFacePlaces.h"
 #include "ReelLook.h"
@@ -93,15 +92,12 @@ std::string PageFactsJson() {
   for (const TKeyCap& cap : KeyCaps()) caps.push_back(CapJson(cap));
   json letters = json::array();
   for (const unsigned char letter : Ciphers) letters.push_back(Cp1251ToUtf8(std::string(1, static_cast<char>(letter))));
-  json enable = json::array();
-  for (const auto& row : KeyEnableTable) enable.push_back(json(std::vector<int>(row.begin(), row.end())));
   json reels = json::array();
   for (int n = 1; n <= kReelCount; ++n) reels.push_back(Place(layout::ReelPlace(n)));
   json numbers = json::array();
   for (const layout::CaptionedControl& label : layout::kReelNumbers) numbers.push_back(Captioned(label));
   return json{{"caps", caps},
               {"letters", letters},
-              {"enableRows", enable},
               {"selectors", Selectors()},
               {"reels", reels},
               {"reelNumbers", numbers},

@@ -24,7 +24,6 @@ export interface SelectorFact { name: string; caption: string; place: Place; ite
 export interface Facts {
   caps: CapFact[];
   letters: string[];
-  enableRows: number[][];
   selectors: SelectorFact[];
   reels: Place[];
   reelNumbers: Captioned[];

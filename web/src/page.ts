@@ -37,7 +37,7 @@ export class MachinePage {
       sheet.append(place(element('div', 'reel-number', { id: number.name, 'aria-hidden': 'true' }, number.caption), number.place));
     }
     for (let n = 1; n <= facts.reels.length; ++n) {
-      const reel = new ReelView(n, facts, machine, () => undefined);
+      const reel = new ReelView(n, facts, machine);
       this.reels.push(reel);
       sheet.append(reel.root);
     }
@@ -195,7 +195,7 @@ export class MachinePage {
     }
     if (reading.noCapQuestion && !(await ask(title, reading.noCapQuestion, 'Skip All'))) return;
     if (reading.deadQuestion && !(await ask(title, reading.deadQuestion, 'Skip All'))) return;
-    if (!this.machine.typeText(text)) await showMessage(title, 'The text is not UTF-8 text; nothing was typed.');
+    this.machine.typeText(text);
     this.showAll();
   }
 

@@ -21,8 +21,7 @@ export class ReelView {
   private showingSettings = false;
   private state!: ReelState;
 
-  constructor(private readonly n: number, private readonly facts: Facts, private readonly machine: PageMachine,
-              private readonly changed: () => void) {
+  constructor(private readonly n: number, private readonly facts: Facts, private readonly machine: PageMachine) {
     this.root = place(element('div', 'reel', { role: 'group', 'aria-label': `Reel ${n}`, id: `CipherReelView${n}` }),
       facts.reels[n - 1]);
     this.positionFace = element('div', 'reel-face position-face');
@@ -97,7 +96,6 @@ export class ReelView {
       box.addEventListener('change', () => {
         this.machine.setReelSetting(this.n, s, s === 2 ? box.selectedIndex + 1 : box.selectedIndex);
         this.refresh();
-        this.changed();
       });
       // A closed box never changes its setting by the mouse wheel.
       box.addEventListener('wheel', (event) => { if (document.activeElement !== box) event.preventDefault(); });
@@ -109,7 +107,6 @@ export class ReelView {
   private turn(by: number): void {
     this.machine.turnReel(this.n, (this.state.position + by + contacts) % contacts);
     this.refresh();
-    this.changed();
   }
 
   switchFace(): void {
