@@ -142,11 +142,12 @@ void TTapeView::EnsureVisible(qsizetype offset) {
   }
 }
 
-void TTapeView::AddEditActions(QMenu& menu) {
+TTapeView::EditActions TTapeView::AddEditActions(QMenu& menu) {
   QAction* copy = menu.addAction(tr("&Copy"), this, &TTapeView::Copy);
   copy->setEnabled(!FText.isEmpty());
   QAction* selectAll = menu.addAction(tr("Select All"), this, &TTapeView::SelectAll);
   selectAll->setEnabled(!FText.isEmpty());
+  return {copy, selectAll};
 }
 
 QMenu* TTapeView::CreateContextMenu() {

@@ -7,6 +7,7 @@
 
 #include "TapeLayout.h"
 
+class QAction;
 class QMenu;
 
 namespace t406 {
@@ -59,8 +60,13 @@ class TTapeView : public QAbstractScrollArea {
   /// Scrolls so that the line holding offset is in view.
   void EnsureVisible(qsizetype offset);
 
+  /// The tape's two edit entries in a menu.
+  struct EditActions {
+    QAction* copy;
+    QAction* selectAll;
+  };
   /// Adds Copy, then Select All, to a menu.
-  void AddEditActions(QMenu& menu);
+  EditActions AddEditActions(QMenu& menu);
   /// The context menu: the builder's, when one was given, else Copy, then Select All.
   /// The caller owns it.
   QMenu* CreateContextMenu();

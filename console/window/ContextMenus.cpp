@@ -26,12 +26,10 @@ std::span<const TMenuGroup> GroupsOf(TMenuPlace place) {
 TContextMenus::TContextMenus(QWidget* page, TTapeView* tape) : QObject(page), FPage(page) {
   setObjectName(QStringLiteral("ContextMenus"));
   AddToGroup(TMenuGroup::TapeEdit, [tape](QMenu& menu, TMenuPlace) {
-    tape->AddEditActions(menu);
+    const TTapeView::EditActions actions = tape->AddEditActions(menu);
     // The window binds their shortcuts (the tape binds none of its own).
-    const QList<QAction*> actions = menu.actions();
-    if (actions.size() < 2) return;
-    actions[actions.size() - 2]->setText(actions[actions.size() - 2]->text() + QStringLiteral("\tCtrl+C"));
-    actions.back()->setText(actions.back()->text() + QStringLiteral("\tCtrl+A"));
+    actions.copy->setText(actions.copy->text() + QStringLiteral("\tCtrl+C"));
+    actions.selectAll->setText(actions.selectAll->text() + QStringLiteral("\tCtrl+A"));
   });
   AddToGroup(TMenuGroup::About, [page](QMenu& menu, TMenuPlace) { AddAboutEntry(menu, page->window()); });
   tape->SetContextMenuBuilder([this, tape] { return Build(TMenuPlace::Tape, tape); });
